@@ -1,0 +1,4 @@
+// The world-map screen.
+#pragma once
+
+void RunWorldMapScreen();

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "platform/platform.h"
+#include "rules/hero_stats.h"
+#include "screens/text.h"
+#include "shell/input.h"
+#include "shell/main_loop.h"
+#include "shell/world.h"
+#include "test_support.h"
+
+namespace {
+
+class MainLoopTest : public test::GameTest {
+protected:
+    void SetUp() override {
+        test::GameTest::SetUp();
+        InitTextTables();
+        g_key_state.fill(0);
+        RecomputeHeroStats(k_hero);  // 10 actions for the starting hero
+    }
+    // Plays the frames through the real loop.
+    void Play(const std::vector<std::vector<int>>& frames) {
+        for (const auto& keys : frames) script::push_keys(keys);
+        for (size_t i = 0; i < frames.size(); ++i) RunMainLoopFrame();
+    }
+    int32_t HeroX() const { return g_objects[k_hero].x; }
+    int32_t HeroY() const { return g_objects[k_hero].y; }
+    int LogLinesWith(const std::string& text) const {
+        LayoutInto(probe_, text);
+        int n = 0;
+        for (int l = 1; l <= k_log_lines; ++l) n += g_log[l].glyph == probe_.glyph && g_log[l].colour == probe_.colour;
+        return n;
+    }
+    mutable GlyphLine probe_;
+};
+
+TEST_F(MainLoopTest, AKeyHeldDownActsOnce) {
+    const int32_t x = HeroX();
+    Play({{key_d}, {key_d}, {key_d}, {key_d}});
+    EXPECT_EQ(HeroX(), x + 1);
+    Play({{}, {key_d}});
+    EXPECT_EQ(HeroX(), x + 2);
+}
+
+TEST_F(MainLoopTest, WAndAInOneFrameActInOrder) {
+    const int32_t x = HeroX(), y = HeroY();
+    Play({{key_a, key_w}});
+    EXPECT_EQ(HeroX(), x - 1);
+    EXPECT_EQ(HeroY(), y - 1);
+    // W went first: the hero left its own cell upward, then went left from there.
+    EXPECT_EQ(MapAt(x, y - 1).actor, 1);
+    EXPECT_EQ(MapAt(x - 1, y).actor, 0);
+}
+
+TEST_F(MainLoopTest, TheMapEdgeStopsTheKeysSilently) {
+    const struct {
+        int key;
+        int32_t x, y;
+    } cases[] = {{key_w, 20, 0}, {key_s, 20, 39}, {key_a, 0, 20}, {key_d, 49, 20}};
+    for (const auto& c : cases) {
+        test::FreshGame();
+        InitTextTables();
+        g_key_state.fill(0);
+        RecomputeHeroStats(k_hero);
+        MapAt(HeroX(), HeroY()) = MapCell{1};
+        g_objects[k_hero].x = c.x;
+        g_objects[k_hero].y = c.y;
+        MapAt(c.x, c.y).actor = 36;
+        MapAt(c.x, c.y).object = k_hero;
+        Play({{c.key}});
+        EXPECT_EQ(HeroX(), c.x);
+        EXPECT_EQ(HeroY(), c.y);
+        EXPECT_EQ(g_hero_actions_spent, 0.0f);
+        EXPECT_EQ(g_float_texts[1].active, 0);
+    }
+}
+
+TEST_F(MainLoopTest, AHeldItemBlocksTheMovementKeys) {
+    g_objects[k_held_record].index = 12;
+    const int32_t x = HeroX();
+    Play({{key_d}, {}, {key_a}});
+    EXPECT_EQ(HeroX(), x);
+}
+
+TEST_F(MainLoopTest, TheLockIsReportedOnceAndBlocksEveryMovementKey) {
+    g_controls_locked = 1;
+    const int32_t x = HeroX(), y = HeroY();
+    Play({{}, {key_d}, {}, {key_w, key_s}});
+    EXPECT_EQ(HeroX(), x);
+    EXPECT_EQ(HeroY(), y);
+    EXPECT_EQ(LogLinesWith("{5Control is locked"), 1);
+    EXPECT_EQ(g_locked_msg_shown, 1);
+}
+
+TEST_F(MainLoopTest, ArrowKeysShiftTheViewOnlyUntilTheNextDrawing) {
+    const int64_t vx = g_view_x, vy = g_view_y;
+    Play({{key_right}, {key_right, key_down}});
+    EXPECT_EQ(g_view_x, vx);
+    EXPECT_EQ(g_view_y, vy);
+}
+
+TEST_F(MainLoopTest, EveryFrameDrawsOneGameScreen) {
+    Play({{}, {}, {}});
+    EXPECT_EQ(script::flips(), 3);
+    EXPECT_FALSE(script::current_draws().empty());
+}
+
+TEST_F(MainLoopTest, RunMainLoopRunsUntilTheInputEnds) {
+    script::push_keys({key_d});
+    script::push_keys({});
+    EXPECT_THROW(RunMainLoop(), ScriptInputEnd);
+    EXPECT_EQ(script::polls(), 2);
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "shell/map_file.h"
+#include "shell/program.h"
+#include "shell/world.h"
+#include "test_support.h"
+
+namespace {
+
+TEST(ReadCommandLine, PositionalSwitches) {
+    const struct {
+        std::vector<std::string> params;
+        int8_t fullscreen, lang;
+    } cases[] = {
+        {{}, 0, lang_english},
+        {{"-ua"}, 0, lang_english},
+        {{"-F"}, 0, lang_english},
+        {{"-w"}, 0, lang_english},
+        {{"-f"}, 1, lang_english},
+        {{"-f", "-ua"}, 1, lang_ukrainian},
+        {{"-w", "-ua"}, 0, lang_ukrainian},
+        {{"-w", "-UA"}, 0, lang_english},
+        {{"-ua", "-f"}, 0, lang_english},
+        {{"-f", "-en", "-ua"}, 1, lang_english},
+    };
+    for (const auto& c : cases) {
+        script::reset();
+        script::set_command_line(c.params);
+        ReadCommandLine();
+        EXPECT_EQ(g_fullscreen, c.fullscreen) << testing::PrintToString(c.params);
+        EXPECT_EQ(g_lang, c.lang) << testing::PrintToString(c.params);
+    }
+}
+
+int RunToEnd() {
+    try {
+        RunProgram();
+    } catch (const ScriptProgramEnd& end) {
+        return end.code;
+    } catch (const ScriptInputEnd&) {
+        return -1;
+    }
+    return -2;
+}
+
+TEST(StartUp, MissingMapShowsTheBoxStartsTheGeneratorAndEnds) {
+    const struct {
+        std::vector<std::string> params;
+        const char* title;
+        const char* text;
+        const char* generator_params;
+    } cases[] = {
+        {{},
+         "Attention!",
+         "The game map has not been created,\rNow the generator will start automatically,\r"
+         "wait for the generation to end and start a new game.",
+         "-w -en"},
+        {{"-f", "-ua"},
+         "Увага!",
+         "Мапа гри не створена,\rзараз в автоматичному режимі запуститься генератор,\r"
+         "зачекайте кінця генерації і почніть нову гру.",
+         "-f -ua"},
+    };
+    for (const auto& c : cases) {
+        test::GameDir dir;
+        script::reset();
+        script::set_command_line(c.params);
+        EXPECT_EQ(RunToEnd(), 0);
+        ASSERT_EQ(script::message_boxes().size(), 1u);
+        EXPECT_EQ(script::message_boxes()[0].title, c.title);
+        EXPECT_EQ(script::message_boxes()[0].text, c.text);
+        ASSERT_EQ(script::started_programs().size(), 1u);
+        EXPECT_EQ(script::started_programs()[0].program, "generator_64.exe");
+        EXPECT_EQ(script::started_programs()[0].params, c.generator_params);
+        EXPECT_EQ(script::started_programs()[0].working_dir, "");
+        EXPECT_FALSE(script::window_open());
+        EXPECT_FALSE(script::screen_open());
+    }
+}
+
+TEST(StartUp, DamagedMapIsReportedAndHandedToTheGenerator) {
+    const struct {
+        std::vector<std::string> params;
+        const char* text;
+    } cases[] = {{{}, "The game map file is damaged"}, {{"-w", "-ua"}, "Файл мапи гри пошкоджено"}};
+    for (const auto& c : cases) {
+        test::GameDir dir;
+        dir.write_lines("map/default.map", {"1", "5", "5"});
+        script::reset();
+        script::set_command_line(c.params);
+        EXPECT_EQ(RunToEnd(), 0);
+        ASSERT_EQ(script::message_boxes().size(), 1u);
+        EXPECT_EQ(script::message_boxes()[0].title, "Error!");
+        EXPECT_EQ(script::message_boxes()[0].text, c.text);
+        ASSERT_EQ(script::started_programs().size(), 1u);
+        EXPECT_FALSE(script::window_open());
+    }
+}
+
+TEST(StartUp, FullScreenFailureShowsTheSameBoxInBothLanguages) {
+    for (const char* lang : {"-en", "-ua"}) {
+        test::GameDir dir;
+        dir.write_lines("map/default.map", test::MapLines(24, 16, 1));
+        script::reset();
+        script::set_command_line({"-f", lang});
+        script::fail_fullscreen(true);
+        EXPECT_EQ(RunToEnd(), 1);
+        ASSERT_EQ(script::message_boxes().size(), 1u);
+        EXPECT_EQ(script::message_boxes()[0].title, "Error");
+        EXPECT_EQ(script::message_boxes()[0].text, "Screen error");
+        EXPECT_TRUE(script::started_programs().empty());
+    }
+}
+
+TEST(StartUp, OpensTheWindowOrTheFullScreen) {
+    const struct {
+        std::vector<std::string> params;
+        bool fullscreen;
+        const char* title;
+    } cases[] = {{{}, false, "Kestrum_2023"}, {{"-f"}, true, "kestrum"}};
+    for (const auto& c : cases) {
+        test::GameDir dir;
+        dir.write_lines("map/default.map", test::MapLines(39, 29, 2));
+        script::reset();
+        script::set_command_line(c.params);
+        RunToEnd();
+        EXPECT_TRUE(script::screen_open());
+        EXPECT_EQ(script::screen_fullscreen(), c.fullscreen);
+        EXPECT_EQ(script::window_open(), !c.fullscreen);
+        EXPECT_EQ(script::window_title(), c.title);
+        EXPECT_TRUE(script::message_boxes().empty());
+        EXPECT_EQ(g_objects[k_hero].x, 19);
+        EXPECT_EQ(g_objects[k_hero].y, 14);
+    }
+}
+
+}  // namespace

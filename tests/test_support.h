@@ -1,0 +1,50 @@
+// Shared test helpers: a temporary game directory, a fresh platform and fresh world tables.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/script/script.h"
+
+namespace test {
+
+// A fresh temporary game directory (with map/ and save/) made the working directory, removed at the end.
+class GameDir {
+public:
+    GameDir();
+    ~GameDir();
+    GameDir(const GameDir&) = delete;
+    GameDir& operator=(const GameDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    // Writes a file below the game directory, lines joined with CR LF.
+    void write_lines(const std::string& relative, const std::vector<std::string>& lines) const;
+    void write_text(const std::string& relative, const std::string& text) const;
+    // Links the pictures that the build made into this directory's img/.
+    void link_pictures() const;
+
+private:
+    std::filesystem::path path_;
+    std::filesystem::path old_cwd_;
+};
+
+// A map file of (max_x + 1) x (max_y + 1) cells, all with the given terrain and no feature.
+std::vector<std::string> MapLines(int64_t max_x, int64_t max_y, int64_t terrain, int64_t map_id = 7);
+
+// The world tables as a new game has them on a map of the given size (every cell terrain 1), with the
+// platform reset. The map is made in memory, no file is read.
+void FreshGame(int64_t max_x = 49, int64_t max_y = 39, int64_t terrain = 1);
+
+// Fixture: a fresh platform, a temporary game directory and fresh world tables.
+class GameTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    GameDir* dir() { return dir_.get(); }
+
+private:
+    std::unique_ptr<GameDir> dir_;
+};
+
+}  // namespace test
