@@ -51,7 +51,7 @@ struct PngPicture {
     std::optional<png_color_16> trns_colour;   // tRNS of a grey or RGB picture
 };
 
-PngPicture make_spec(int width, int height, int colour_type, int bit_depth, bool interlaced = false) {
+PngPicture make_picture(int width, int height, int colour_type, int bit_depth, bool interlaced = false) {
     PngPicture s;
     s.width = width;
     s.height = height;
@@ -159,7 +159,7 @@ protected:
 
     // An 8 x 8 RGB picture with a pattern, as the base for damaged files.
     std::vector<uint8_t> small_picture() {
-        PngPicture s = make_spec(8, 8, PNG_COLOR_TYPE_RGB, 8);
+        PngPicture s = make_picture(8, 8, PNG_COLOR_TYPE_RGB, 8);
         for (int y = 0; y < 8; ++y) {
             std::vector<uint8_t> row;
             for (int x = 0; x < 8; ++x)
@@ -178,7 +178,7 @@ class TextFileTest : public TempDirTest {};
 
 struct DecodeCase {
     const char* name;
-    PngPicture pic;
+    PngPicture picture;
     std::vector<uint32_t> expected;
 };
 
@@ -186,7 +186,7 @@ std::vector<DecodeCase> decode_cases() {
     std::vector<DecodeCase> cases;
     const uint32_t clear = px(0, 0, 0, 0);
     {
-        PngPicture s = make_spec(4, 1, PNG_COLOR_TYPE_PALETTE, 8);
+        PngPicture s = make_picture(4, 1, PNG_COLOR_TYPE_PALETTE, 8);
         s.palette = {{0, 0, 0}, {255, 0, 0}, {0, 255, 0}, {10, 20, 30}};
         s.rows = {{0, 1, 2, 3}};
         cases.push_back({"palette 8-bit, black keyed", s,
@@ -194,7 +194,7 @@ std::vector<DecodeCase> decode_cases() {
     }
     {
         // Indices 0 1 2 3 0 at two bits each; tRNS covers the first three entries only.
-        PngPicture s = make_spec(5, 1, PNG_COLOR_TYPE_PALETTE, 2);
+        PngPicture s = make_picture(5, 1, PNG_COLOR_TYPE_PALETTE, 2);
         s.palette = {{255, 0, 0}, {0, 0, 0}, {0, 0, 255}, {255, 255, 255}};
         s.palette_alpha = {0, 255, 64};
         s.rows = {{0x1b, 0x00}};
@@ -203,7 +203,7 @@ std::vector<DecodeCase> decode_cases() {
                           px(255, 0, 0, 0)}});
     }
     {
-        PngPicture s = make_spec(10, 2, PNG_COLOR_TYPE_GRAY, 1);
+        PngPicture s = make_picture(10, 2, PNG_COLOR_TYPE_GRAY, 1);
         s.rows = {{0xaa, 0xc0}, {0x00, 0x40}};
         const uint32_t w = px(255, 255, 255, 255);
         cases.push_back({"grey 1-bit, rows not a whole number of bytes", s,
@@ -211,55 +211,55 @@ std::vector<DecodeCase> decode_cases() {
                           clear, clear, clear, clear, clear, clear, clear, clear, clear, w}});
     }
     {
-        PngPicture s = make_spec(4, 1, PNG_COLOR_TYPE_GRAY, 8);
+        PngPicture s = make_picture(4, 1, PNG_COLOR_TYPE_GRAY, 8);
         s.rows = {{0, 1, 128, 255}};
         cases.push_back({"grey 8-bit, only true black keyed", s,
                          {clear, px(1, 1, 1, 255), px(128, 128, 128, 255), px(255, 255, 255, 255)}});
     }
     {
-        PngPicture s = make_spec(3, 1, PNG_COLOR_TYPE_GRAY, 8);
+        PngPicture s = make_picture(3, 1, PNG_COLOR_TYPE_GRAY, 8);
         s.trns_colour = png_color_16{0, 0, 0, 0, 128};
         s.rows = {{0, 128, 255}};
         cases.push_back({"grey 8-bit with tRNS", s,
                          {px(0, 0, 0, 255), px(128, 128, 128, 0), px(255, 255, 255, 255)}});
     }
     {
-        PngPicture s = make_spec(3, 1, PNG_COLOR_TYPE_GRAY_ALPHA, 8);
+        PngPicture s = make_picture(3, 1, PNG_COLOR_TYPE_GRAY_ALPHA, 8);
         s.rows = {{0, 200, 50, 0, 255, 255}};
         cases.push_back({"grey and alpha 8-bit", s,
                          {px(0, 0, 0, 200), px(50, 50, 50, 0), px(255, 255, 255, 255)}});
     }
     {
-        PngPicture s = make_spec(3, 1, PNG_COLOR_TYPE_RGB, 8);
+        PngPicture s = make_picture(3, 1, PNG_COLOR_TYPE_RGB, 8);
         s.rows = {{0, 0, 0, 0, 0, 1, 255, 128, 7}};
         cases.push_back({"RGB 8-bit", s, {clear, px(0, 0, 1, 255), px(255, 128, 7, 255)}});
     }
     {
-        PngPicture s = make_spec(3, 1, PNG_COLOR_TYPE_RGB, 8);
+        PngPicture s = make_picture(3, 1, PNG_COLOR_TYPE_RGB, 8);
         s.trns_colour = png_color_16{0, 255, 128, 7, 0};
         s.rows = {{0, 0, 0, 0, 0, 1, 255, 128, 7}};
         cases.push_back({"RGB 8-bit with tRNS", s, {px(0, 0, 0, 255), px(0, 0, 1, 255), px(255, 128, 7, 0)}});
     }
     {
         // Each 16-bit sample is v * 257 (the byte repeated), which is v again at 8 bits.
-        PngPicture s = make_spec(3, 1, PNG_COLOR_TYPE_RGB, 16);
+        PngPicture s = make_picture(3, 1, PNG_COLOR_TYPE_RGB, 16);
         s.rows = {{0, 0, 0, 0, 0, 0, 0x12, 0x12, 0x34, 0x34, 0x56, 0x56, 0xff, 0xff, 0, 0, 1, 1}};
         cases.push_back({"RGB 16-bit", s, {clear, px(0x12, 0x34, 0x56, 255), px(255, 0, 1, 255)}});
     }
     {
-        PngPicture s = make_spec(3, 1, PNG_COLOR_TYPE_RGB_ALPHA, 8);
+        PngPicture s = make_picture(3, 1, PNG_COLOR_TYPE_RGB_ALPHA, 8);
         s.rows = {{0, 0, 0, 255, 10, 20, 30, 40, 1, 2, 3, 0}};
         cases.push_back({"RGBA 8-bit: opaque black stays", s,
                          {px(0, 0, 0, 255), px(10, 20, 30, 40), px(1, 2, 3, 0)}});
     }
     {
-        PngPicture s = make_spec(2, 1, PNG_COLOR_TYPE_RGB_ALPHA, 16);
+        PngPicture s = make_picture(2, 1, PNG_COLOR_TYPE_RGB_ALPHA, 16);
         s.rows = {{0, 0, 0, 0, 0, 0, 0xff, 0xff, 10, 10, 20, 20, 30, 30, 40, 40}};
         cases.push_back({"RGBA 16-bit", s, {px(0, 0, 0, 255), px(10, 20, 30, 40)}});
     }
     {
         // 9 x 7 so that every Adam7 pass has pixels, some of them partial.
-        PngPicture s = make_spec(9, 7, PNG_COLOR_TYPE_RGB_ALPHA, 8, true);
+        PngPicture s = make_picture(9, 7, PNG_COLOR_TYPE_RGB_ALPHA, 8, true);
         std::vector<uint32_t> want;
         for (int y = 0; y < 7; ++y) {
             std::vector<uint8_t> row;
@@ -274,7 +274,7 @@ std::vector<DecodeCase> decode_cases() {
         cases.push_back({"interlaced RGBA 8-bit", s, want});
     }
     {
-        PngPicture s = make_spec(9, 7, PNG_COLOR_TYPE_PALETTE, 4, true);
+        PngPicture s = make_picture(9, 7, PNG_COLOR_TYPE_PALETTE, 4, true);
         for (int i = 0; i < 16; ++i)
             s.palette.push_back(png_color{static_cast<png_byte>(i * 16), static_cast<png_byte>(255 - i * 16),
                                           static_cast<png_byte>(i * 3)});
@@ -298,17 +298,17 @@ TEST_F(PngTest, DecodesEveryColourTypeIntoRgbaWithBlackKeyedOnlyWithoutTranspare
     for (const DecodeCase& c : decode_cases()) {
         SCOPED_TRACE(c.name);
         const std::string file = path("case.png");
-        ASSERT_TRUE(write_png(file, c.pic));
+        ASSERT_TRUE(write_png(file, c.picture));
         DecodedImage img;
         ASSERT_TRUE(png_decode_file(file, img));
-        EXPECT_EQ(img.width, c.pic.width);
-        EXPECT_EQ(img.height, c.pic.height);
+        EXPECT_EQ(img.width, c.picture.width);
+        EXPECT_EQ(img.height, c.picture.height);
         EXPECT_EQ(first_difference(img.pixels, c.expected), "");
     }
 }
 
 TEST_F(PngTest, SpriteLoadKeepsThePixelsAndThePicturesOwnSize) {
-    PngPicture s = make_spec(3, 2, PNG_COLOR_TYPE_RGB, 8);
+    PngPicture s = make_picture(3, 2, PNG_COLOR_TYPE_RGB, 8);
     s.rows = {{0, 0, 0, 9, 8, 7, 0, 0, 0}, {1, 0, 0, 0, 0, 0, 200, 100, 50}};
     ASSERT_TRUE(write_png(path("s.png"), s));
     ASSERT_TRUE(spr_load(517, path("s.png"), k_sprite_alpha_mode));
@@ -365,13 +365,13 @@ TEST_F(PngTest, BrokenOrOversizedFilesFailAndLeaveTheSpriteEmpty) {
     cases.push_back({"claims 100000 x 100000", header_only_png(100000, 100000)});
     {
         // 4096 x 4097 is within the side limit but beyond the pixel limit.
-        PngPicture s = make_spec(4096, 4097, PNG_COLOR_TYPE_GRAY, 1);
+        PngPicture s = make_picture(4096, 4097, PNG_COLOR_TYPE_GRAY, 1);
         s.rows.assign(4097, std::vector<uint8_t>(512, 0x5a));
         ASSERT_TRUE(write_png(path("tall.png"), s));
         cases.push_back({"4096 x 4097 pixels", read_bytes(path("tall.png"))});
     }
     for (const auto& [w, h] : {std::pair{8193, 1}, std::pair{1, 8193}}) {
-        PngPicture s = make_spec(w, h, PNG_COLOR_TYPE_GRAY, 8);
+        PngPicture s = make_picture(w, h, PNG_COLOR_TYPE_GRAY, 8);
         s.rows.assign(static_cast<size_t>(h), std::vector<uint8_t>(static_cast<size_t>(w), 7));
         ASSERT_TRUE(write_png(path("wide.png"), s));
         cases.push_back({w > 1 ? "8193 wide" : "8193 high", read_bytes(path("wide.png"))});
@@ -406,7 +406,7 @@ TEST_F(PngTest, BrokenOrOversizedFilesFailAndLeaveTheSpriteEmpty) {
 
 TEST_F(PngTest, LargestSidesStillDecode) {
     for (const auto& [w, h] : {std::pair{8192, 1}, std::pair{1, 8192}}) {
-        PngPicture s = make_spec(w, h, PNG_COLOR_TYPE_GRAY, 8);
+        PngPicture s = make_picture(w, h, PNG_COLOR_TYPE_GRAY, 8);
         s.rows.assign(static_cast<size_t>(h), std::vector<uint8_t>(static_cast<size_t>(w), 7));
         ASSERT_TRUE(write_png(path("edge.png"), s));
         DecodedImage img;

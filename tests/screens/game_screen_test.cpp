@@ -142,3 +142,49 @@ TEST_F(MapViewTest, FrameOrderAndTheTurnPhasePicture) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MoveCostOverlay, CostsOrXAroundTheHeroAtTheFloatAnchor) {
+    test::FreshGame(49, 39, 1);  // hero (24, 19), view (12, 11)
+    InitTextTables();
+    const int32_t hx = g_objects[k_hero].x, hy = g_objects[k_hero].y;
+    MapAt(hx, hy - 1).terrain = 0;     // water: x
+    MapAt(hx, hy + 1).terrain = 12;    // climb 11 from sand: 3 + 11 = 14, two cells
+    g_objects[300].kind = kind_obstacle;
+    MapAt(hx - 1, hy).object = 300;    // an object: x
+    MapAt(12, 11).terrain = 4;         // the anchor's lift comes from the view's top-left cell: 8 px
+    DrawMoveCostOverlay();
+    const int ax = (hx - 12) * 32, ay = (hy - 11) * 32 - 8;
+    const struct {
+        int x, y;
+        std::vector<int64_t> glyphs;
+    } expected[] = {{ax + 10, ay - 20, {1000 + 'x'}},
+                    {ax + 10, ay + 64, {1000 + '1', 1000 + '4'}},
+                    {ax - 20, ay + 32, {1000 + 'x'}},
+                    {ax + 36, ay + 32, {1000 + '3'}}};
+    std::vector<RecordedDraw> glyph_draws;
+    for (const auto& d : script::current_draws())
+        if (d.sprite < 3000) glyph_draws.push_back(d);
+    size_t k = 0;
+    for (const auto& e : expected)
+        for (size_t i = 0; i < e.glyphs.size(); ++i, ++k) {
+            ASSERT_LT(k, glyph_draws.size());
+            EXPECT_EQ(glyph_draws[k].sprite, e.glyphs[i]);
+            EXPECT_EQ(glyph_draws[k].x, e.x + 12 * static_cast<int>(i));
+            EXPECT_EQ(glyph_draws[k].y, e.y);
+            EXPECT_EQ(glyph_draws[k].opacity, 150);
+        }
+    EXPECT_EQ(k, glyph_draws.size());
+    // The right neighbour's values are left behind.
+    EXPECT_EQ(g_target_terrain, 1);
+    EXPECT_EQ(g_target_kind, 0);
+    // A held item turns every empty neighbour into x.
+    script::reset();
+    g_objects[k_held_record].kind = kind_item;
+    DrawMoveCostOverlay();
+    for (const auto& d : script::current_draws())
+        if (d.sprite < 3000) EXPECT_EQ(d.sprite, 1000 + 'x');
+}
+
+}  // namespace

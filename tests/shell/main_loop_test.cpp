@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/platform.h"
+#include "screens/anims.h"
 #include "rules/hero_stats.h"
 #include "screens/text.h"
 #include "shell/input.h"
@@ -103,6 +106,32 @@ TEST_F(MainLoopTest, EveryFrameDrawsOneGameScreen) {
     Play({{}, {}, {}});
     EXPECT_EQ(script::flips(), 3);
     EXPECT_FALSE(script::current_draws().empty());
+}
+
+TEST_F(MainLoopTest, TheFrameUpdatesBeforeItDraws) {
+    // A step in the frame: the field of view, the floating texts and the marks are all brought up to
+    // date before the screen of that frame is drawn.
+    for (int64_t n : {1, 40, 44, 736}) spr_create(n, 32, 64, 8);
+    for (int64_t n = 1032; n <= 1126; ++n) spr_create(n, 14, 16, 8);
+    g_anims[0] = {1, 736, 100, 200, 0, 15, 4};
+    SpawnAnimation();
+    const int32_t x = HeroX(), y = HeroY();
+    const int64_t view_y = g_view_y;
+    Play({{key_s}});
+    // The frame is presented by the next drawing; its draws are the current ones until then.
+    const auto& d = script::current_draws();
+    auto drawn_at = [&](int64_t sprite, int px, int py) {
+        return std::any_of(d.begin(), d.end(),
+                           [&](const RecordedDraw& r) { return r.sprite == sprite && r.x == px && r.y == py; });
+    };
+    // Floating texts rose once: the cost float from (x, y) of the cell left, now one pixel up.
+    EXPECT_EQ(g_float_texts[1].y, (y - view_y) * 32 - 2 - 1);
+    EXPECT_TRUE(drawn_at(1000 + '-', (x - g_view_x) * 32 + 12 - 12, (y - view_y) * 32 - 2 - 1));
+    // The mark advanced once before it was drawn.
+    EXPECT_TRUE(drawn_at(736, 101, 200));
+    // The cell four rows below the old position came into sight in this frame (vision 3: r + 1 below).
+    EXPECT_EQ(MapAt(x, y + 5).visibility, vis_in_sight);
+    EXPECT_TRUE(drawn_at(44, static_cast<int>((x - g_view_x) * 32), static_cast<int>((y + 5 - g_view_y) * 32 - 2)));
 }
 
 TEST_F(MainLoopTest, RunMainLoopRunsUntilTheInputEnds) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "screens/text.h"
 #include "shell/map_file.h"
 #include "shell/program.h"
 #include "shell/world.h"
@@ -131,6 +132,32 @@ TEST(StartUp, OpensTheWindowOrTheFullScreen) {
         EXPECT_TRUE(script::message_boxes().empty());
         EXPECT_EQ(g_objects[k_hero].x, 19);
         EXPECT_EQ(g_objects[k_hero].y, 14);
+    }
+}
+
+TEST(StartUp, ReachesTheMainLoopWithTheVersionLineAndTheHerosSurroundings) {
+    const struct {
+        std::vector<std::string> params;
+        const char* version;
+    } cases[] = {{{}, " [{111.04.2024{0] {2File 0154 Alpha version"},
+                 {{"-w", "-ua"}, " [{111.04.2024{0] {2File 0154 Alpha версія"}};
+    for (const auto& c : cases) {
+        test::GameDir dir;
+        dir.write_lines("map/default.map", test::MapLines(39, 29, 2));
+        script::reset();
+        script::set_command_line(c.params);
+        script::push_frames(3, ScriptFrame{});
+        EXPECT_EQ(RunToEnd(), -1);  // the main loop ran until the scripted input ran out
+        EXPECT_EQ(script::flips(), 3);
+        EXPECT_EQ(g_version_text, c.version);
+        GlyphLine version;
+        LayoutInto(version, c.version);
+        EXPECT_EQ(g_log[1].glyph, version.glyph);
+        EXPECT_EQ(g_log[1].colour, version.colour);
+        EXPECT_EQ(MapAt(19, 14).visibility, vis_in_sight);
+        EXPECT_EQ(MapAt(19, 18).visibility, vis_in_sight);
+        EXPECT_EQ(MapAt(19, 19).visibility, vis_unexplored);
+        EXPECT_EQ(script::mouse_released(), 0);  // the pointer is taken back after the start menu
     }
 }
 

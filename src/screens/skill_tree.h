@@ -1,0 +1,4 @@
+// The skill-tree screen, opened by a level-up.
+#pragma once
+
+void RunSkillTreeScreen();
