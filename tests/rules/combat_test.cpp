@@ -73,9 +73,15 @@ void ExpectNewestLogLine(const std::string& text) {
     }
 }
 
-void ExpectDraws(const std::vector<std::array<int64_t, 3>>& expected) {
+// The blow's own draws, in order. A destroyed target's loot draws follow them (their own tests check
+// those), so then only the blow's part is compared.
+void ExpectDraws(const std::vector<std::array<int64_t, 3>>& expected, bool loot_follows = false) {
     const auto& calls = script::random_calls();
-    ASSERT_EQ(calls.size(), expected.size());
+    if (loot_follows) {
+        ASSERT_GE(calls.size(), expected.size());
+    } else {
+        ASSERT_EQ(calls.size(), expected.size());
+    }
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(calls[i].low, expected[i][0]) << "draw " << i;
         EXPECT_EQ(calls[i].high, expected[i][1]) << "draw " << i;
@@ -247,7 +253,7 @@ TEST(HeroAttackObstacle, Blows) {
         PerformHeroAction();
         SCOPED_TRACE(c.what);
 
-        ExpectDraws({{1, 20, c.attack_roll}, {3, 5, c.defence_roll}, {0, 255, c.crit_roll}});
+        ExpectDraws({{1, 20, c.attack_roll}, {3, 5, c.defence_roll}, {0, 255, c.crit_roll}}, c.life + c.damage < 1);
         ExpectMarkAndNumber(c.dir, c.mark, c.number);
         EXPECT_EQ(g_hero_actions_spent, 2.0f);
         EXPECT_EQ(g_combat_report, c.report);
@@ -354,7 +360,7 @@ TEST(HeroAttackCreature, AKillFreesTheCellAndGivesTheExperience) {
     script::queue_random({12, 1, 200, 100});
     g_move_dir = dir_right;
     PerformHeroAction();
-    ExpectDraws({{1, 20, 12}, {1, 2, 1}, {0, 255, 200}, {0, 255, 100}});
+    ExpectDraws({{1, 20, 12}, {1, 2, 1}, {0, 255, 200}, {0, 255, 100}}, true);
     EXPECT_EQ(g_combat_report, "> Your attack [{212{0] enemy defense [{41{0] damage = [{5-11{0]  {5the enemy is killed.");
     EXPECT_EQ(MapAt(25, 19).object, 0);
     EXPECT_EQ(MapAt(25, 19).feature, 55);
