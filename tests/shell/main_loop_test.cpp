@@ -95,6 +95,26 @@ TEST_F(MainLoopTest, TheLockIsReportedOnceAndBlocksEveryMovementKey) {
     EXPECT_EQ(g_locked_msg_shown, 1);
 }
 
+TEST_F(MainLoopTest, AKillByOneKeyLocksTheLaterKeysOfTheSameFrame) {
+    const int32_t x = HeroX(), y = HeroY();
+    GameObject& snake = g_objects[150];
+    snake.in_use = 1;
+    snake.index = 150;
+    snake.kind = kind_creature;
+    snake.type_id = 67;
+    snake.life = snake.max_life = 1;
+    snake.x = x;
+    snake.y = y - 1;
+    MapAt(x, y - 1).object = 150;
+    script::queue_random({3, 0, 200, 200});  // attack 3, defence 0, no dodge, no critical
+    Play({{key_w, key_d}});
+    EXPECT_EQ(g_objects[150].in_use, 0);  // W killed it
+    EXPECT_EQ(g_controls_locked, 1);
+    EXPECT_EQ(HeroX(), x);                // and D did not act
+    EXPECT_EQ(HeroY(), y);
+    EXPECT_EQ(LogLinesWith("{5Control is locked"), 1);
+}
+
 TEST_F(MainLoopTest, ArrowKeysShiftTheViewOnlyUntilTheNextDrawing) {
     const int64_t vx = g_view_x, vy = g_view_y;
     Play({{key_right}, {key_right, key_down}});
