@@ -4,10 +4,10 @@
 
 #include "platform/platform.h"
 #include "rules/hero_action.h"
-#include "rules/hero_stats.h"
 #include "rules/move_cost.h"
 #include "rules/spawn.h"
 #include "screens/anims.h"
+#include "screens/side_panel.h"
 #include "screens/text.h"
 #include "shell/world.h"
 
@@ -101,13 +101,14 @@ void DrawGameScreen() {
     CentreView();
     SpawnObjectsInView();
     DrawMapCells();
-    // The side panel (slots, buttons, icons, clock) and the details bar are drawn here once they exist.
+    DrawSidePanel();
     spr_draw(g_turn_phase == 0 ? 724 : 725, static_cast<int>(g_view_cols * g_tile_w),
              static_cast<int>(g_view_rows * g_tile_h));
+    if (g_world_vars[wv_show_details] == 1) DrawDetailsBar();
     if (g_world_vars[wv_show_move_costs] == 1) DrawMoveCostOverlay();
     DrawMessageLog();
     DrawFloatingTexts();
-    // The stats block: its numbers are drawn once the side panel exists; the pass runs every frame now.
-    RecomputeHeroStats(k_hero);
+    DrawStatsBlock();
     DrawAnims();
+    DrawPointer();
 }

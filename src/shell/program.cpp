@@ -9,6 +9,7 @@
 #include "shell/map_file.h"
 #include "shell/pictures.h"
 #include "shell/pools.h"
+#include "shell/save_game.h"
 #include "shell/type_names.h"
 #include "shell/world.h"
 
@@ -52,6 +53,7 @@ void RunProgram() {
     PlaceHero();
     InitSlots();
     OpenDisplay();
+    WriteNewGameSnapshot();
     LoadGlyphSprites();
     mouse_release(1);
     RunMainMenu();
