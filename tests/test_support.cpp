@@ -5,6 +5,9 @@
 #include <fstream>
 #include <random>
 
+#include "screens/text.h"
+#include "shell/pools.h"
+#include "shell/type_names.h"
 #include "shell/world.h"
 
 namespace test {
@@ -60,7 +63,11 @@ void FreshGame(int64_t max_x, int64_t max_y, int64_t terrain) {
     ResizeMap(max_x, max_y);
     for (auto& c : g_map) c.terrain = terrain;
     g_map_event_spots = 0;
+    BuildPoolTables();
+    InitTextTables();
+    FillStructureDeck();
     InitWorldTablesFirstHalf();
+    BuildTypeNames();
     InitWorldTablesSecondHalf();
     PlaceHero();
     InitSlots();

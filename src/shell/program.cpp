@@ -1,6 +1,7 @@
 #include "shell/program.h"
 
 #include "platform/platform.h"
+#include "rules/skill_tree.h"
 #include "rules/vision.h"
 #include "screens/text.h"
 #include "shell/input.h"
@@ -10,6 +11,7 @@
 #include "shell/pictures.h"
 #include "shell/pools.h"
 #include "shell/save_game.h"
+#include "shell/starting_items.h"
 #include "shell/type_names.h"
 #include "shell/world.h"
 
@@ -47,11 +49,11 @@ void RunProgram() {
     if (map != map_present) HandOffToGenerator(map);
     InitWorldTablesFirstHalf();
     BuildTypeNames();
+    BuildSkillNodeIcons();
     InitWorldTablesSecondHalf();
-    g_key_state.fill(0);
-    for (auto& f : g_float_texts) f = FloatText{};
     PlaceHero();
     InitSlots();
+    BuildStartingItems();
     OpenDisplay();
     WriteNewGameSnapshot();
     LoadGlyphSprites();

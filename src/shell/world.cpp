@@ -1,5 +1,8 @@
 #include "shell/world.h"
 
+#include "screens/text.h"
+#include "shell/input.h"
+
 std::array<GameObject, 50001> g_objects;
 GameObject g_object_template;
 std::vector<MapCell> g_map;
@@ -98,6 +101,8 @@ void InitWorldTablesSecondHalf() {
     RegDayPhase() = 10;
     RegClockSprite() = 713;
     RegCraftRecipe() = 1;
+    g_key_state.fill(0);
+    for (auto& f : g_float_texts) f = FloatText{};
     for (auto& o : g_objects) o = GameObject{};
     g_object_template = GameObject{};
 }

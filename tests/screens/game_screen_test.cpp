@@ -82,8 +82,11 @@ TEST_F(MapViewTest, TheHeroAndItsWornItemsAtTheirOffsets) {
         if (d.sprite >= 560) order.push_back(d.sprite);
     EXPECT_EQ(order, (std::vector<int64_t>{600, 610, 620, 560, 630, 640}));
     // Drawn at the tile size 32 x 32.
-    for (const auto& d : script::current_draws())
-        if (d.sprite >= 560) EXPECT_EQ(d.h, 32);
+    for (const auto& d : script::current_draws()) {
+        if (d.sprite >= 560) {
+            EXPECT_EQ(d.h, 32);
+        }
+    }
 }
 
 TEST_F(MapViewTest, FogByVisibilityAndDarkness) {
@@ -137,8 +140,21 @@ TEST_F(MapViewTest, FrameOrderAndTheTurnPhasePicture) {
     auto index_of = [&](int64_t s) {
         return std::find_if(d.begin(), d.end(), [&](const RecordedDraw& r) { return r.sprite == s; }) - d.begin();
     };
+    ASSERT_LT(index_of(1004), static_cast<ptrdiff_t>(d.size()));
+    EXPECT_TRUE(Drawn(1004, 0, 544));
     EXPECT_LT(index_of(2), index_of(725));
     EXPECT_LT(index_of(725), index_of(1004));
+}
+
+TEST_F(MapViewTest, EachFrameSpawnsWhatCameIntoViewAndRebuildsTheStats) {
+    MapAt(3, 3).feature = feature_tree;
+    g_hero_max_actions = 0;
+    DrawGameScreen();
+    const int64_t object = MapAt(3, 3).object;
+    ASSERT_GE(object, k_map_objects_first);
+    EXPECT_EQ(g_objects[static_cast<size_t>(object)].kind, kind_obstacle);
+    EXPECT_EQ(MapAt(3, 3).feature, 0);
+    EXPECT_EQ(g_hero_max_actions, 10.0f);  // the starting hero's allowance
 }
 
 }  // namespace
@@ -183,8 +199,11 @@ TEST(MoveCostOverlay, CostsOrXAroundTheHeroAtTheFloatAnchor) {
     script::reset();
     g_objects[k_held_record].kind = kind_item;
     DrawMoveCostOverlay();
-    for (const auto& d : script::current_draws())
-        if (d.sprite < 3000) EXPECT_EQ(d.sprite, 1000 + 'x');
+    for (const auto& d : script::current_draws()) {
+        if (d.sprite < 3000) {
+            EXPECT_EQ(d.sprite, 1000 + 'x');
+        }
+    }
 }
 
 }  // namespace

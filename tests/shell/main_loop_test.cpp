@@ -70,7 +70,9 @@ TEST_F(MainLoopTest, TheMapEdgeStopsTheKeysSilently) {
         g_objects[k_hero].y = c.y;
         MapAt(c.x, c.y).actor = 36;
         MapAt(c.x, c.y).object = k_hero;
+        g_move_dir = 0;
         Play({{c.key}});
+        EXPECT_EQ(g_move_dir, 0) << "the hero's action was not even asked for";
         EXPECT_EQ(HeroX(), c.x);
         EXPECT_EQ(HeroY(), c.y);
         EXPECT_EQ(g_hero_actions_spent, 0.0f);
@@ -117,9 +119,27 @@ TEST_F(MainLoopTest, AKillByOneKeyLocksTheLaterKeysOfTheSameFrame) {
 
 TEST_F(MainLoopTest, ArrowKeysShiftTheViewOnlyUntilTheNextDrawing) {
     const int64_t vx = g_view_x, vy = g_view_y;
-    Play({{key_right}, {key_right, key_down}});
+    // What reads the view before the drawing sees the shift: the field of view turns the cells of the
+    // shifted view from in sight to seen, and leaves a cell outside that view alone.
+    MapAt(vx + 25, vy + 1).visibility = vis_in_sight;
+    MapAt(vx - 1, vy + 1).visibility = vis_in_sight;
+    Play({{key_right}});
+    EXPECT_EQ(MapAt(vx + 25, vy + 1).visibility, vis_seen);
+    EXPECT_EQ(MapAt(vx - 1, vy + 1).visibility, vis_in_sight);
+    // The drawing puts the view back on the hero.
     EXPECT_EQ(g_view_x, vx);
     EXPECT_EQ(g_view_y, vy);
+    MapAt(vx + 3, vy + 17).visibility = vis_in_sight;
+    Play({{key_down}});
+    EXPECT_EQ(MapAt(vx + 3, vy + 17).visibility, vis_seen);
+    EXPECT_EQ(g_view_y, vy);
+}
+
+TEST_F(MainLoopTest, TheDayAdvancesInTheFrameAfterATurnEnds) {
+    g_turn = 1;
+    Play({{}});
+    EXPECT_EQ(RegDayPhase(), 11);
+    EXPECT_EQ(RegClockSprite(), 716);
 }
 
 TEST_F(MainLoopTest, EveryFrameDrawsOneGameScreen) {
