@@ -174,6 +174,15 @@ TEST_F(MainLoopTest, TheFrameUpdatesBeforeItDraws) {
     EXPECT_TRUE(drawn_at(44, static_cast<int>((x - g_view_x) * 32), static_cast<int>((y + 5 - g_view_y) * 32 - 2)));
 }
 
+TEST_F(MainLoopTest, WindowEventsAreTakenOnlyInAWindow) {
+    Play({{}, {}});
+    EXPECT_EQ(script::window_events_taken(), 2);
+    EXPECT_EQ(script::window_wait_ms(), 2);
+    g_fullscreen = 1;
+    Play({{}});
+    EXPECT_EQ(script::window_events_taken(), 2);
+}
+
 TEST_F(MainLoopTest, RunMainLoopRunsUntilTheInputEnds) {
     script::push_keys({key_d});
     script::push_keys({});

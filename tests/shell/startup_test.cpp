@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/platform.h"
 #include "screens/text.h"
 #include "shell/map_file.h"
 #include "shell/program.h"
@@ -146,9 +147,10 @@ TEST(StartUp, ReachesTheMainLoopWithTheVersionLineAndTheHerosSurroundings) {
         dir.write_lines("map/default.map", test::MapLines(39, 29, 2));
         script::reset();
         script::set_command_line(c.params);
+        script::push_keys({key_3});  // leaves the start menu with the world start-up built
         script::push_frames(3, ScriptFrame{});
         EXPECT_EQ(RunToEnd(), -1);  // the main loop ran until the scripted input ran out
-        EXPECT_EQ(script::flips(), 3);
+        EXPECT_EQ(script::flips(), 1 + 3);  // one menu frame, three of the main loop
         EXPECT_EQ(g_version_text, c.version);
         GlyphLine version;
         LayoutInto(version, c.version);

@@ -65,6 +65,9 @@ bool window_open();
 std::string window_title();
 int mouse_released();  // last value passed to mouse_release, -1 when never called
 int64_t delayed_ms();
+// Window events taken without waiting, and the waits for one more (in milliseconds in all).
+int64_t window_events_taken();
+int64_t window_wait_ms();
 
 // Random source: seeded, or a queue of values each taken by one draw (values must lie in the range).
 void seed_random(uint64_t seed);

@@ -20,6 +20,7 @@ struct State {
     std::string title;
     int released = -1;
     int64_t delayed = 0;
+    int64_t window_events = 0, window_wait = 0;
     std::mt19937_64 rng{1};
     std::deque<int64_t> queued;
     std::vector<script::RandomCall> calls;
@@ -77,6 +78,8 @@ bool window_open() { return g_state.window; }
 std::string window_title() { return g_state.title; }
 int mouse_released() { return g_state.released; }
 int64_t delayed_ms() { return g_state.delayed; }
+int64_t window_events_taken() { return g_state.window_events; }
+int64_t window_wait_ms() { return g_state.window_wait; }
 void seed_random(uint64_t seed) { g_state.rng.seed(seed); }
 void queue_random(const std::vector<int64_t>& values) {
     g_state.queued.insert(g_state.queued.end(), values.begin(), values.end());
@@ -143,8 +146,8 @@ bool win_open(int window, int, int, const std::string& title, bool) {
     return true;
 }
 int64_t win_handle(int window) { return (window == 0 && g_state.window) ? 1 : 0; }
-void win_event() {}
-void win_wait_event(int) {}
+void win_event() { ++g_state.window_events; }
+void win_wait_event(int milliseconds) { g_state.window_wait += milliseconds; }
 
 bool proc_run(const std::string& program_file, const std::string& params, const std::string& working_dir) {
     g_state.started.push_back(StartedProgram{program_file, params, working_dir});
