@@ -11,5 +11,6 @@ void DrawDetailsBar();
 void DrawStatsBlock();
 // The pointer, or the held item on it.
 void DrawPointer();
-// The reduced panel of the skill-tree and almanac screens.
+// The reduced panel of the skill-tree and almanac screens, with the message log, the stats block and
+// the plain pointer.
 void DrawReducedSidePanel();
