@@ -185,6 +185,7 @@ TEST_F(EndTurnTest, TheTurnEndsAsItsStateDemands) {
              }},
         {.name = "one level-up per turn",
          .setup = [] { Hero().max_defence = 100; },
+         .frames = 1,  // the skill tree's one frame
          .experience = 60, .next_level_exp = 80, .level = 1},
         {.name = "one point short of the level",
          .setup = [] { Hero().max_defence = 39; },
@@ -267,6 +268,7 @@ TEST_F(EndTurnTest, TheTurnEndsAsItsStateDemands) {
         c.setup();
         RecomputeHeroStats(k_hero);  // as the last drawn frame left the stats
         script::queue_random(c.rolls);
+        script::push_keys({key_p});  // a level-up opens the skill tree: P leaves it at once
         EndTurn();
 
         const GameObject& h = Hero();
