@@ -73,6 +73,21 @@ void FreshGame(int64_t max_x, int64_t max_y, int64_t terrain) {
     InitSlots();
 }
 
+void ExpectDraws(const std::vector<std::array<int64_t, 3>>& expected, bool more_may_follow) {
+    const auto& calls = script::random_calls();
+    if (more_may_follow) {
+        ASSERT_GE(calls.size(), expected.size());
+    } else {
+        ASSERT_EQ(calls.size(), expected.size());
+    }
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(calls[i].low, expected[i][0]) << "draw " << i;
+        EXPECT_EQ(calls[i].high, expected[i][1]) << "draw " << i;
+        EXPECT_EQ(calls[i].value, expected[i][2]) << "draw " << i;
+    }
+    EXPECT_FALSE(script::random_misused());
+}
+
 void GameTest::SetUp() {
     dir_ = std::make_unique<GameDir>();
     FreshGame();

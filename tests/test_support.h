@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -36,6 +38,11 @@ std::vector<std::string> MapLines(int64_t max_x, int64_t max_y, int64_t terrain,
 // The world tables as a new game has them on a map of the given size (every cell terrain 1), with the
 // platform reset. The map is made in memory, no file is read.
 void FreshGame(int64_t max_x = 49, int64_t max_y = 39, int64_t terrain = 1);
+
+// The random draws so far, in order, each as (low, high, value), and no scripted value out of its range.
+// With more_may_follow, draws after these (made by what the rule under test calls in turn, such as the
+// loot of a kill) are left to their own tests.
+void ExpectDraws(const std::vector<std::array<int64_t, 3>>& expected, bool more_may_follow = false);
 
 // Fixture: a fresh platform, a temporary game directory and fresh world tables.
 class GameTest : public ::testing::Test {

@@ -13,15 +13,8 @@ namespace {
 
 constexpr double k_blow_cost = 2.0;
 
-bool Ukrainian() { return g_lang == lang_ukrainian; }
-
-// Roll bounds are whole numbers kept as floats.
-int64_t Whole(float value) { return static_cast<int64_t>(std::nearbyint(value)); }
-int64_t Whole(double value) { return static_cast<int64_t>(std::nearbyint(value)); }
-
 int64_t RollHeroAttack() { return rnd_range(Whole(g_hero_attack_min), Whole(g_hero_attack_max)); }
 int64_t RollTargetDefence() { return rnd_range(Whole(g_target_defence_min), Whole(g_target_defence_max)); }
-int64_t RollChance() { return rnd_range(0, 255); }
 
 int32_t HandClass() {
     const int64_t hand = g_slots[slot_right_hand].item;

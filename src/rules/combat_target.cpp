@@ -84,3 +84,5 @@ void StageCombatMark(int64_t sprite, int64_t x, int64_t y, int64_t direction) {
     g_anims[0] = {1, sprite, x, y, 0, 15, direction};
     SpawnAnimation();
 }
+
+int64_t RollChance() { return rnd_range(0, 255); }

@@ -14,11 +14,7 @@
 
 namespace {
 
-bool Ukrainian() { return g_lang == lang_ukrainian; }
 
-// Roll bounds are whole numbers kept as floats; halves would go to the even one.
-int64_t Whole(float value) { return static_cast<int64_t>(std::nearbyint(value)); }
-int64_t RollChance() { return rnd_range(0, 255); }
 
 // The MoveDir from the creature toward the hero; a vertical difference wins over a horizontal one.
 int64_t DirectionToHero(const GameObject& creature, const GameObject& hero) {

@@ -49,7 +49,6 @@ const EffectRule* RuleOf(int64_t kind) {
 
 int64_t SkillBonus(int world_var) { return world_var == k_no_bonus ? 0 : g_world_vars[world_var]; }
 
-bool Ukrainian() { return g_lang == lang_ukrainian; }
 
 void ShowEffectText(const std::string& text) {
     AddHeroFloat(text, k_effect_colour);

@@ -34,7 +34,6 @@ bool ActionAffordable(double cost) {
 }
 
 namespace {
-bool Ukrainian() { return g_lang == lang_ukrainian; }
 
 void HeroStep(int64_t nx, int64_t ny) {
     GameObject& hero = g_objects[k_hero];

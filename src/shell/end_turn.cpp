@@ -23,7 +23,6 @@ constexpr int64_t k_float_colour = 0;        // floats draw in their own markup 
 
 int32_t Wrap32(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v))); }
 
-bool Ukrainian() { return g_lang == lang_ukrainian; }
 
 // The type of the object on the cell above the hero; above the top row lies water with nothing on it.
 int32_t TypeAboveHero() {

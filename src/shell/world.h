@@ -136,6 +136,8 @@ extern std::string g_combat_report;
 // Start-up globals.
 extern int8_t g_fullscreen;
 extern int8_t g_lang;
+// Each two-language text chooses by this.
+inline bool Ukrainian() { return g_lang == lang_ukrainian; }
 extern int8_t g_no_game;
 extern std::string g_version_text;
 

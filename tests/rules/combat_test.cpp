@@ -73,22 +73,7 @@ void ExpectNewestLogLine(const std::string& text) {
     }
 }
 
-// The blow's own draws, in order. A destroyed target's loot draws follow them (their own tests check
-// those), so then only the blow's part is compared.
-void ExpectDraws(const std::vector<std::array<int64_t, 3>>& expected, bool loot_follows = false) {
-    const auto& calls = script::random_calls();
-    if (loot_follows) {
-        ASSERT_GE(calls.size(), expected.size());
-    } else {
-        ASSERT_EQ(calls.size(), expected.size());
-    }
-    for (size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(calls[i].low, expected[i][0]) << "draw " << i;
-        EXPECT_EQ(calls[i].high, expected[i][1]) << "draw " << i;
-        EXPECT_EQ(calls[i].value, expected[i][2]) << "draw " << i;
-    }
-    EXPECT_FALSE(script::random_misused());
-}
+using test::ExpectDraws;
 
 void ExpectMarkAndNumber(int64_t dir, int64_t mark, const std::string& number) {
     const int64_t s = 32;

@@ -94,16 +94,7 @@ bool SameLine(const GlyphLine& line, const std::string& text) {
     return line.glyph == probe.glyph && line.colour == probe.colour;
 }
 
-void ExpectDraws(const std::vector<std::array<int64_t, 3>>& expected) {
-    const auto& calls = script::random_calls();
-    ASSERT_EQ(calls.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(calls[i].low, expected[i][0]) << "draw " << i;
-        EXPECT_EQ(calls[i].high, expected[i][1]) << "draw " << i;
-        EXPECT_EQ(calls[i].value, expected[i][2]) << "draw " << i;
-    }
-    EXPECT_FALSE(script::random_misused());
-}
+using test::ExpectDraws;
 
 // ---- path search --------------------------------------------------------------------------------
 
