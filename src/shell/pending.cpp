@@ -1,7 +1,5 @@
-// Not built yet: the main menu and the world map. These calls keep their places in the main loop and
-// in start-up and do nothing, so Esc and Q have no effect for now.
+// Not built yet: the world map. The call keeps its place in the main loop and does nothing, so Q has
+// no effect for now.
 #include "screens/world_map.h"
-#include "shell/main_menu.h"
 
-void RunMainMenu() {}
 void RunWorldMapScreen() {}

@@ -35,17 +35,17 @@ struct StartingItem {
 
 // In record order, which is also the order of the random draws.
 constexpr StartingItem k_starting_items[] = {
-    // record type class              slot             dmg     cond kind          def / amount, turns  str agi act lck vis  wt
-    {10, 527, class_weapon,     slot_right_hand, 0, 4,  500, 0,            Fixed(0), Fixed(0),          2, 1, 0, 3, 0, 500},
-    {11, 517, class_tool,       slot_right_hand, 0, 10, 800, 0,            Fixed(0), Fixed(0),          2, 1, 0, 2, 0, 400},
-    {12, 538, class_consumable, slot_right_hand, 0, 0,  1,   effect_vision, Fixed(5), Fixed(30),        0, 0, 0, 0, 0, 50},
-    {13, 616, class_consumable, slot_right_hand, 0, 0,  1,   effect_food,  Drawn(10, 15), Drawn(20, 25), 0, 0, 0, 0, 0, 50},
-    {14, 549, class_armour,     slot_head,       0, 0,  100, 0,            Fixed(0), Fixed(2),          0, 1, 0, 1, 1, 300},
-    {15, 550, class_armour,     slot_body,       0, 0,  100, 0,            Fixed(1), Fixed(2),          1, 0, 0, 1, 0, 100},
-    {16, 551, class_armour,     slot_legs,       0, 0,  100, 0,            Fixed(1), Fixed(2),          1, 0, 0, 1, 0, 30},
-    {17, 552, class_armour,     slot_feet,       0, 0,  100, 0,            Fixed(0), Fixed(1),          0, 0, 2, 1, 0, 30},
-    {18, 629, class_consumable, slot_right_hand, 0, 0,  1,   effect_life,  Fixed(1), Fixed(80),         0, 0, 0, 0, 0, 20},
-    {19, 617, class_consumable, slot_right_hand, 0, 0,  100, effect_life,  Drawn(30, 45), Fixed(1),     0, 0, 0, 0, 0, 50},
+  // rec type class             place            min max cond kind           defence / amount defence / turns str agi act lck vis wt
+    {10, 527, class_weapon,     slot_right_hand, 0,  4,  500, 0,             Fixed(0),        Fixed(0),       2,  1,  0,  3,  0,  500},
+    {11, 517, class_tool,       slot_right_hand, 0,  10, 800, 0,             Fixed(0),        Fixed(0),       2,  1,  0,  2,  0,  400},
+    {12, 538, class_consumable, slot_right_hand, 0,  0,  1,   effect_vision, Fixed(5),        Fixed(30),      0,  0,  0,  0,  0,  50},
+    {13, 616, class_consumable, slot_right_hand, 0,  0,  1,   effect_food,   Drawn(10, 15),   Drawn(20, 25),  0,  0,  0,  0,  0,  50},
+    {14, 549, class_armour,     slot_head,       0,  0,  100, 0,             Fixed(0),        Fixed(2),       0,  1,  0,  1,  1,  300},
+    {15, 550, class_armour,     slot_body,       0,  0,  100, 0,             Fixed(1),        Fixed(2),       1,  0,  0,  1,  0,  100},
+    {16, 551, class_armour,     slot_legs,       0,  0,  100, 0,             Fixed(1),        Fixed(2),       1,  0,  0,  1,  0,  30},
+    {17, 552, class_armour,     slot_feet,       0,  0,  100, 0,             Fixed(0),        Fixed(1),       0,  0,  2,  1,  0,  30},
+    {18, 629, class_consumable, slot_right_hand, 0,  0,  1,   effect_life,   Fixed(1),        Fixed(80),      0,  0,  0,  0,  0,  20},
+    {19, 617, class_consumable, slot_right_hand, 0,  0,  100, effect_life,   Drawn(30, 45),   Fixed(1),       0,  0,  0,  0,  0,  50},
 };
 
 }  // namespace
