@@ -1,7 +1,4 @@
-// The side panel's mouse handling and the recipe matcher are not built yet: these per-frame calls keep
-// their place in the main loop and do nothing.
-#include "inventory/panel.h"
+// The recipe matcher is not built yet: this per-frame call keeps its place in the main loop and does nothing.
 #include "inventory/workbench.h"
 
-void UpdateInventoryPanel() {}
 void MatchWorkbenchRecipe() {}
