@@ -69,8 +69,10 @@ void mouse_release(int release);  // 1 hands the pointer to the system, 0 takes 
 // ---- window -----------------------------------------------------------------------------------------
 bool win_open(int window, int width, int height, const std::string& title, bool centred);
 int64_t win_handle(int window);
-void win_event();                 // handles at most one pending window event, without waiting
-void win_wait_event(int milliseconds);
+// Each takes at most one window event (win_event without waiting, win_wait_event waiting up to the
+// given time) and tells whether it was a request to close the window.
+bool win_event();
+bool win_wait_event(int milliseconds);
 
 // ---- text files (UTF-8, lines written with CR LF; reading accepts LF too) -------------------------
 bool file_create(int file, const std::string& path);

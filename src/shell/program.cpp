@@ -10,6 +10,7 @@
 #include "shell/map_file.h"
 #include "shell/pictures.h"
 #include "shell/pools.h"
+#include "shell/recipe_book.h"
 #include "shell/save_game.h"
 #include "shell/starting_items.h"
 #include "shell/type_names.h"
@@ -49,6 +50,7 @@ void RunProgram() {
     if (map != map_present) HandOffToGenerator(map);
     InitWorldTablesFirstHalf();
     BuildTypeNames();
+    BuildRecipeBook();
     BuildSkillNodeIcons();
     InitWorldTablesSecondHalf();
     PlaceHero();

@@ -175,6 +175,7 @@ TEST_F(MainLoopTest, TheFrameUpdatesBeforeItDraws) {
 }
 
 TEST_F(MainLoopTest, WindowEventsAreTakenOnlyInAWindow) {
+    script::request_window_close();  // the close box is ignored: the loop goes on
     Play({{}, {}});
     EXPECT_EQ(script::window_events_taken(), 2);
     EXPECT_EQ(script::window_wait_ms(), 2);

@@ -67,6 +67,8 @@ int mouse_released();  // last value passed to mouse_release, -1 when never call
 int64_t delayed_ms();
 // Window events taken without waiting, and the waits for one more (in milliseconds in all).
 int64_t window_events_taken();
+// The next window event taken is a request to close the window.
+void request_window_close();
 int64_t window_wait_ms();
 
 // Random source: seeded, or a queue of values each taken by one draw (values must lie in the range).

@@ -21,6 +21,7 @@ struct State {
     int released = -1;
     int64_t delayed = 0;
     int64_t window_events = 0, window_wait = 0;
+    bool close_requested = false;
     std::mt19937_64 rng{1};
     std::deque<int64_t> queued;
     std::vector<script::RandomCall> calls;
@@ -80,6 +81,7 @@ int mouse_released() { return g_state.released; }
 int64_t delayed_ms() { return g_state.delayed; }
 int64_t window_events_taken() { return g_state.window_events; }
 int64_t window_wait_ms() { return g_state.window_wait; }
+void request_window_close() { g_state.close_requested = true; }
 void seed_random(uint64_t seed) { g_state.rng.seed(seed); }
 void queue_random(const std::vector<int64_t>& values) {
     g_state.queued.insert(g_state.queued.end(), values.begin(), values.end());
@@ -146,8 +148,22 @@ bool win_open(int window, int, int, const std::string& title, bool) {
     return true;
 }
 int64_t win_handle(int window) { return (window == 0 && g_state.window) ? 1 : 0; }
-void win_event() { ++g_state.window_events; }
-void win_wait_event(int milliseconds) { g_state.window_wait += milliseconds; }
+namespace {
+bool TakeCloseRequest() {
+    const bool close = g_state.close_requested;
+    g_state.close_requested = false;
+    return close;
+}
+}  // namespace
+
+bool win_event() {
+    ++g_state.window_events;
+    return TakeCloseRequest();
+}
+bool win_wait_event(int milliseconds) {
+    g_state.window_wait += milliseconds;
+    return TakeCloseRequest();
+}
 
 bool proc_run(const std::string& program_file, const std::string& params, const std::string& working_dir) {
     g_state.started.push_back(StartedProgram{program_file, params, working_dir});

@@ -96,14 +96,20 @@ void mouse_release(int release) {
 
 // The events are taken and not acted on; a close request included, the window stays until the
 // program ends.
-void win_event() {
+namespace {
+bool IsCloseRequest(const SDL_Event& e) {
+    return e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE);
+}
+}  // namespace
+
+bool win_event() {
     SDL_Event e;
     g_window_events_taken = true;
-    SDL_PollEvent(&e);
+    return SDL_PollEvent(&e) == 1 && IsCloseRequest(e);
 }
 
-void win_wait_event(int milliseconds) {
+bool win_wait_event(int milliseconds) {
     SDL_Event e;
     g_window_events_taken = true;
-    SDL_WaitEventTimeout(&e, std::max(milliseconds, 0));
+    return SDL_WaitEventTimeout(&e, std::max(milliseconds, 0)) == 1 && IsCloseRequest(e);
 }
