@@ -3,62 +3,14 @@
 #include <cstdint>
 
 #include "events/events.h"
+#include "events/items.h"
 #include "inventory/workbench.h"
 #include "platform/platform.h"
 #include "shell/world.h"
 
 namespace {
 
-// A value of an item row: fixed, or drawn from lo..hi each time the record is built.
-struct LootValue {
-    int32_t lo = 0, hi = 0;
-    bool drawn = false;
-    constexpr LootValue(int32_t value = 0) : lo(value), hi(value) {}
-    constexpr LootValue(int32_t low, int32_t high, bool draw) : lo(low), hi(high), drawn(draw) {}
-};
-constexpr LootValue Rnd(int32_t lo, int32_t hi) { return LootValue(lo, hi, true); }
-
-using ObjectField = int32_t GameObject::*;
-
-// The fields a row lists under "other fields", with the item views of a consumable.
-namespace field {
-constexpr ObjectField max_damage = &GameObject::max_damage;
-constexpr ObjectField max_life = &GameObject::max_life;
-constexpr ObjectField min_defence = &GameObject::min_defence;
-constexpr ObjectField max_defence = &GameObject::max_defence;
-constexpr ObjectField strength = &GameObject::strength;
-constexpr ObjectField agility = &GameObject::agility;
-constexpr ObjectField actions = &GameObject::actions;
-constexpr ObjectField effect_kind = &GameObject::max_life;
-constexpr ObjectField effect_amount = &GameObject::min_defence;
-constexpr ObjectField effect_turns = &GameObject::max_defence;
-}  // namespace field
-
-struct FieldValue {
-    ObjectField field = nullptr;
-    LootValue value;
-};
-
-// One item as a drop builds it; every field the row does not give is 0.
-struct LootItem {
-    LootValue type_id;
-    const char* name;
-    int32_t item_class;
-    uint16_t equip_slot;
-    LootValue condition;  // life
-    int32_t weight;       // hundredths
-    FieldValue other[4];
-};
-
-// The 23 int32 fields in record order: drawn values are drawn in this order, each as its field is written.
-constexpr ObjectField k_record_fields[] = {
-    &GameObject::min_damage, &GameObject::max_damage, &GameObject::item_class, &GameObject::type_id,
-    &GameObject::life, &GameObject::max_life, &GameObject::min_defence, &GameObject::max_defence,
-    &GameObject::next_level_exp, &GameObject::strength, &GameObject::agility, &GameObject::actions,
-    &GameObject::max_food, &GameObject::luck, &GameObject::wisdom, &GameObject::vision,
-    &GameObject::weight, &GameObject::spare1, &GameObject::spare2, &GameObject::event_id,
-    &GameObject::x, &GameObject::y, &GameObject::turn_state,
-};
+using namespace item_field;
 
 // A drop's chance: always, or one draw 0..bound made when it is at most the hero's luck + bonus.
 struct Chance {
@@ -82,10 +34,9 @@ struct KillDrop {
     Victim victim;
     int slot;
     Chance chance;
-    LootItem item;
+    ItemRow item;
 };
 
-using namespace field;
 
 // A victim's rows stand together in slot order: that is the order of its draws.
 constexpr KillDrop k_kill_drops[] = {
@@ -125,7 +76,7 @@ constexpr KillDrop k_kill_drops[] = {
 
     // Creatures.
     {Creature(67), 35, k_always, {653, "Шкіра змія", class_material, slot_none, 100, 10, {{max_life, 1}}}},
-    {Creature(67), 36, Luck(255, 150), {558, "Шматочкі м'яса", class_consumable, slot_right_hand, 100, 100, {{effect_kind, effect_food}, {effect_amount, Rnd(1, 4)}, {effect_turns, Rnd(3, 5)}, {actions, 30}}}},
+    {Creature(67), 36, Luck(255, 150), {558, "Шматочкі м'яса", class_consumable, slot_right_hand, 100, 100, {{effect_kind, effect_food}, {effect_amount, Drawn(1, 4)}, {effect_turns, Drawn(3, 5)}, {actions, 30}}}},
     {Creature(68), 35, k_always, {565, "Слаймова зелена кулька ", class_material, slot_none, 100, 50, {{max_life, 1}}}},
     {Creature(68), 36, Luck(255, 10), {581, "Серце зеленого слайма ", class_material, slot_none, 300, 10, {{max_life, 1}}}},
     {Creature(68), 37, Luck(256, 1), {630, "Мідна монетка ", class_material, slot_none, 1000, 0, {}}},
@@ -138,13 +89,13 @@ constexpr KillDrop k_kill_drops[] = {
     {Creature(71), 35, k_always, {569, "Мотузка із павутиння ", class_material, slot_none, 100, 100, {}}},
     {Creature(71), 36, Luck(255, 80), {631, "Шкіра павука ", class_material, slot_none, 100, 100, {}}},
     {Creature(71), 37, Luck(255, 1), {632, "Павучині яйця ", class_material, slot_none, 300, 150, {{max_life, 1}}}},
-    {Creature(72), 35, k_always, {647, "Сире м'ясо ", class_consumable, slot_right_hand, 100, 100, {{effect_kind, effect_life}, {effect_amount, Rnd(3, 5)}, {effect_turns, Rnd(8, 12)}, {actions, 25}}}},
+    {Creature(72), 35, k_always, {647, "Сире м'ясо ", class_consumable, slot_right_hand, 100, 100, {{effect_kind, effect_life}, {effect_amount, Drawn(3, 5)}, {effect_turns, Drawn(8, 12)}, {actions, 25}}}},
     {Creature(72), 36, Luck(255, 70), {639, "Шкіра собаки ", class_material, slot_none, 500, 400, {}}},
     {Creature(72), 37, Luck(255, 1), {666, "Гострий ікол собаки ", class_material, slot_none, 500, 10, {{max_life, 1}}}},
-    {Creature(73), 35, k_always, {647, "Сире м'ясо ", class_consumable, slot_right_hand, 100, 100, {{effect_kind, effect_life}, {effect_amount, Rnd(3, 5)}, {effect_turns, Rnd(8, 12)}, {actions, 25}}}},
+    {Creature(73), 35, k_always, {647, "Сире м'ясо ", class_consumable, slot_right_hand, 100, 100, {{effect_kind, effect_life}, {effect_amount, Drawn(3, 5)}, {effect_turns, Drawn(8, 12)}, {actions, 25}}}},
     {Creature(73), 36, Luck(255, 60), {640, "Шкіра вовка", class_material, slot_none, 800, 500, {}}},
     {Creature(73), 37, Luck(255, 1), {667, "Гострий ікол вовка", class_material, slot_none, 600, 10, {{max_life, 1}}}},
-    {Creatures(74, 80), 35, k_always, {677, "Міцна кістка скелета", class_weapon, slot_right_hand, Rnd(50, 100), 50, {{max_damage, Rnd(1, 2)}, {agility, 1}}}},
+    {Creatures(74, 80), 35, k_always, {677, "Міцна кістка скелета", class_weapon, slot_right_hand, Drawn(50, 100), 50, {{max_damage, Drawn(1, 2)}, {agility, 1}}}},
     {Creatures(74, 80), 36, Luck(255, 60), {678, "Череп скелета", class_material, slot_none, 100, 50, {}}},
     {Creatures(74, 80), 37, Luck(255, 1), {682, "Душа яка скріплює та рухає предмети", class_material, slot_none, 100, 0, {{max_life, 1}}}},
     {Creature(75), 35, k_always, {578, "Тканина ", class_material, slot_none, 100, 70, {{max_life, 1}}}},
@@ -159,15 +110,15 @@ constexpr KillDrop k_kill_drops[] = {
     {Creature(78), 36, Luck(355, 150), {609, "Залізна пластина ", class_material, slot_none, 700, 350, {{max_life, 1}}}},
     {Creature(78), 37, Luck(512, 100), {611, "Залізний блок ", class_material, slot_none, 1000, 600, {{max_life, 1}}}},
     {Creature(79), 35, k_always, {630, "Мідна монетка ", class_material, slot_none, 1000, 0, {}}},
-    {Creature(81), 35, k_always, {Rnd(565, 567), "Слаймова кулька ", class_material, slot_none, 400, 50, {{max_life, 1}}}},
-    {Creature(81), 36, Luck(255, 5), {Rnd(581, 583), "Серце слайма ", class_material, slot_none, 400, 10, {{max_life, 1}}}},
+    {Creature(81), 35, k_always, {Drawn(565, 567), "Слаймова кулька ", class_material, slot_none, 400, 50, {{max_life, 1}}}},
+    {Creature(81), 36, Luck(255, 5), {Drawn(581, 583), "Серце слайма ", class_material, slot_none, 400, 10, {{max_life, 1}}}},
     {Creature(81), 37, Luck(512, 1), {835, "Мішечок грошей", class_material, slot_none, 5000, 30, {}}},
 };
 
 struct SearchDrop {
     int group;
     int slot;
-    LootItem item;
+    ItemRow item;
 };
 
 // Every search drop is tested R(0..255) against luck + 60 / search_cost; group 2 only at the cheapest search.
@@ -184,33 +135,6 @@ constexpr int32_t k_death_type = 79;
 constexpr int64_t k_search_bound = 255;
 constexpr int64_t k_search_points = 60;
 constexpr int64_t k_deepest_search_cost = 2;
-
-LootValue RowValue(const LootItem& item, ObjectField f) {
-    if (f == &GameObject::item_class) return item.item_class;
-    if (f == &GameObject::type_id) return item.type_id;
-    if (f == &GameObject::life) return item.condition;
-    if (f == &GameObject::weight) return item.weight;
-    for (const FieldValue& other : item.other) {
-        if (other.field != nullptr && other.field == f) return other.value;
-    }
-    return 0;
-}
-
-// Writes record n whole, so a drop replaces whatever an earlier drop of the same call left there.
-void BuildDrop(int n, const LootItem& item) {
-    g_slots[n].item = n;
-    GameObject& record = g_objects[n];
-    record = GameObject{};
-    record.name = item.name;
-    record.index = n;
-    record.in_use = 1;
-    record.kind = kind_item;
-    record.equip_slot = item.equip_slot;
-    for (ObjectField f : k_record_fields) {
-        const LootValue v = RowValue(item, f);
-        record.*f = v.drawn ? static_cast<int32_t>(rnd_range(v.lo, v.hi)) : v.lo;
-    }
-}
 
 // The sum is not capped, so where luck + bonus reaches the bound the test cannot fail.
 bool LuckHolds(int64_t bound, int64_t bonus) {
@@ -233,7 +157,7 @@ void SearchSurroundings() {
     const int last_group = cost == k_deepest_search_cost ? 2 : 1;
     for (const SearchDrop& drop : k_search_drops) {
         if (drop.group > last_group) continue;
-        if (LuckHolds(k_search_bound, q)) BuildDrop(drop.slot, drop.item);
+        if (LuckHolds(k_search_bound, q)) BuildWorkbenchItem(drop.slot, drop.item);
     }
     bool found = false;
     for (int n = k_workbench_first; n <= k_workbench_last; ++n) found = found || g_slots[n].item != 0;
@@ -247,7 +171,7 @@ void LootVictim(int64_t victim) {
     if (record.kind == kind_creature && record.type_id == k_death_type) ++g_world_vars[wv_portal_fragments];
     for (const KillDrop& drop : k_kill_drops) {
         if (!Matches(drop.victim, record)) continue;
-        if (ChanceHolds(drop.chance)) BuildDrop(drop.slot, drop.item);
+        if (ChanceHolds(drop.chance)) BuildWorkbenchItem(drop.slot, drop.item);
     }
 }
 
