@@ -88,6 +88,14 @@ void ExpectDraws(const std::vector<std::array<int64_t, 3>>& expected, bool more_
     EXPECT_FALSE(script::random_misused());
 }
 
+int CountLogLines(const std::string& text) {
+    GlyphLine probe;
+    LayoutInto(probe, text);
+    int n = 0;
+    for (int l = 1; l <= k_log_lines; ++l) n += g_log[l].glyph == probe.glyph && g_log[l].colour == probe.colour;
+    return n;
+}
+
 void GameTest::SetUp() {
     dir_ = std::make_unique<GameDir>();
     FreshGame();

@@ -44,6 +44,9 @@ void FreshGame(int64_t max_x = 49, int64_t max_y = 39, int64_t terrain = 1);
 // loot of a kill) are left to their own tests.
 void ExpectDraws(const std::vector<std::array<int64_t, 3>>& expected, bool more_may_follow = false);
 
+// How many lines of the message log show exactly this text.
+int CountLogLines(const std::string& text);
+
 // Fixture: a fresh platform, a temporary game directory and fresh world tables.
 class GameTest : public ::testing::Test {
 protected:

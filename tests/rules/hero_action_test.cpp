@@ -18,13 +18,7 @@ protected:
         hx_ = g_objects[k_hero].x;
         hy_ = g_objects[k_hero].y;
     }
-    bool LogHas(const std::string& text) const {
-        GlyphLine probe;
-        LayoutInto(probe, text);
-        for (int l = 1; l <= k_log_lines; ++l)
-            if (g_log[l].glyph == probe.glyph && g_log[l].colour == probe.colour) return true;
-        return false;
-    }
+    bool LogHas(const std::string& text) const { return test::CountLogLines(text) > 0; }
     int32_t hx_ = 0, hy_ = 0;
 };
 

@@ -41,13 +41,7 @@ bool Closed() {
     }
 }
 
-int CountLogLines(const std::string& text) {
-    GlyphLine probe;
-    LayoutInto(probe, text);
-    int n = 0;
-    for (int l = 1; l <= k_log_lines; ++l) n += g_log[l].glyph == probe.glyph && g_log[l].colour == probe.colour;
-    return n;
-}
+using test::CountLogLines;
 
 // The sprites drawn with their top-left corner at (x, y) in the frame drawn last.
 std::vector<int64_t> SpritesAt(int x, int y) {

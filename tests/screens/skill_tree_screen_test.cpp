@@ -43,13 +43,7 @@ bool ScreenClosed() {
     }
 }
 
-int CountLogLines(const std::string& text) {
-    GlyphLine probe;
-    LayoutInto(probe, text);
-    int n = 0;
-    for (int l = 1; l <= k_log_lines; ++l) n += g_log[l].glyph == probe.glyph && g_log[l].colour == probe.colour;
-    return n;
-}
+using test::CountLogLines;
 
 std::vector<RecordedDraw> DrawsOf(const std::vector<RecordedDraw>& frame, int64_t sprite) {
     std::vector<RecordedDraw> out;

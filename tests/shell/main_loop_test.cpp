@@ -28,13 +28,7 @@ protected:
     }
     int32_t HeroX() const { return g_objects[k_hero].x; }
     int32_t HeroY() const { return g_objects[k_hero].y; }
-    int LogLinesWith(const std::string& text) const {
-        LayoutInto(probe_, text);
-        int n = 0;
-        for (int l = 1; l <= k_log_lines; ++l) n += g_log[l].glyph == probe_.glyph && g_log[l].colour == probe_.colour;
-        return n;
-    }
-    mutable GlyphLine probe_;
+    int LogLinesWith(const std::string& text) const { return test::CountLogLines(text); }
 };
 
 TEST_F(MainLoopTest, AKeyHeldDownActsOnce) {
