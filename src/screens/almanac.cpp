@@ -38,19 +38,8 @@ bool PointerOver(int64_t sprite, int x, int y) {
 }
 
 // A press is taken once: its latch goes to held before it acts.
-bool RightClickOn(int64_t sprite, int x, int y) {
-    if (!PointerOver(sprite, x, y) || mouse_button(2) == 0 || g_key_state[ks_right_press] != latch_pressed)
-        return false;
-    g_key_state[ks_right_press] = latch_held;
-    return true;
-}
-
-bool LeftClickOn(int64_t sprite, int x, int y) {
-    if (!PointerOver(sprite, x, y) || mouse_button(1) == 0 || g_key_state[ks_left_press] != latch_pressed)
-        return false;
-    g_key_state[ks_left_press] = latch_held;
-    return true;
-}
+bool RightClickOn(int64_t sprite, int x, int y) { return PointerOver(sprite, x, y) && TakeButtonPress(2); }
+bool LeftClickOn(int64_t sprite, int x, int y) { return PointerOver(sprite, x, y) && TakeButtonPress(1); }
 
 void DrawNamedPicture(int32_t id, int x, int y) {
     spr_draw(id, x, y);

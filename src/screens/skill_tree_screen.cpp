@@ -18,13 +18,6 @@ constexpr int k_last_icon_column = 10;
 
 int64_t& ExitFlag() { return g_skill_grid[0][0]; }
 
-// Takes the press of a button over an icon once: the latch goes to held before the node is handled.
-bool TakePress(int button, int latch_slot) {
-    if (mouse_button(button) == 0 || g_key_state[latch_slot] != latch_pressed) return false;
-    g_key_state[latch_slot] = latch_held;
-    return true;
-}
-
 void DrawSkillIcons() {
     for (int64_t r = 1; r <= k_skill_branches; ++r) {
         for (int64_t c = 0; c <= k_last_icon_column; ++c) {
@@ -37,8 +30,8 @@ void DrawSkillIcons() {
             }
             spr_draw(k_hover_frame, x - k_hover_inset, y - k_hover_inset);
             spr_draw(id, x, y);
-            if (TakePress(2, ks_right_press)) HandleSkillNode(r, c, node_describe);
-            if (TakePress(1, ks_left_press)) HandleSkillNode(r, c, node_learn);
+            if (TakeButtonPress(2)) HandleSkillNode(r, c, node_describe);
+            if (TakeButtonPress(1)) HandleSkillNode(r, c, node_learn);
         }
     }
 }

@@ -42,3 +42,10 @@ void PollInputLatches() {
         UpdateLatch(b);
     }
 }
+
+bool TakeButtonPress(int button) {
+    const int slot = button == 1 ? ks_left_press : button == 2 ? ks_right_press : 0;
+    if (slot == 0 || mouse_button(button) == 0 || g_key_state[slot] != latch_pressed) return false;
+    g_key_state[slot] = latch_held;
+    return true;
+}

@@ -16,3 +16,8 @@ extern std::array<uint8_t, 19> g_key_state;
 
 // Rebuilds g_key_state from the last keyboard and mouse poll.
 void PollInputLatches();
+
+// Takes a fresh press of mouse button 1 (left) or 2 (right) once: true on the frame its latch reads
+// pressed while the button is down, and the latch goes to held so that nothing later in the frame takes
+// the same press again.
+bool TakeButtonPress(int button);
