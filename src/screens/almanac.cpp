@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "screens/game_screen.h"
 #include "screens/side_panel.h"
 #include "screens/text.h"
 #include "shell/input.h"
@@ -87,10 +88,7 @@ void DrawButtons() {
 }  // namespace
 
 void DrawAlmanacScreen() {
-    scr_flip();
-    scr_clear(gfx_rgb(0, 0, 0));
-    spr_draw(k_background, 0, 0);
-    CentreView();  // nothing of the map shows, but the view follows the hero as on the game screen
+    BeginPanelScreenFrame(k_background);
     DrawPage();
     DrawButtons();
     // The panel is only drawn here, with the log, the stats block and the plain pointer.

@@ -112,3 +112,10 @@ void DrawGameScreen() {
     DrawAnims();
     DrawPointer();
 }
+
+void BeginPanelScreenFrame(int64_t background) {
+    scr_flip();
+    scr_clear(gfx_rgb(0, 0, 0));
+    spr_draw(background, 0, 0);
+    CentreView();  // nothing of the map shows, but the view follows the hero
+}

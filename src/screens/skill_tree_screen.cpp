@@ -2,6 +2,7 @@
 // a left click learns it and closes the screen, P leaves without learning.
 #include "platform/platform.h"
 #include "rules/skill_tree.h"
+#include "screens/game_screen.h"
 #include "screens/side_panel.h"
 #include "screens/skill_tree.h"
 #include "shell/input.h"
@@ -39,10 +40,7 @@ void DrawSkillIcons() {
 }  // namespace
 
 void DrawSkillTreeScreen() {
-    scr_flip();
-    scr_clear(gfx_rgb(0, 0, 0));
-    spr_draw(k_background, 0, 0);
-    CentreView();  // nothing of the map shows, but the view follows the hero as on the game screen
+    BeginPanelScreenFrame(k_background);
     DrawSkillIcons();
     // The panel is only drawn here, with the log, the stats block and the plain pointer.
     DrawReducedSidePanel();
