@@ -96,6 +96,13 @@ int CountLogLines(const std::string& text) {
     return n;
 }
 
+void EmptyInventory() {
+    for (int n = 0; n <= 149; ++n) {
+        if (n != k_hero) ClearObject(n);
+        g_slots[static_cast<size_t>(n)].item = 0;
+    }
+}
+
 void GameTest::SetUp() {
     dir_ = std::make_unique<GameDir>();
     FreshGame();

@@ -44,6 +44,9 @@ void FreshGame(int64_t max_x = 49, int64_t max_y = 39, int64_t terrain = 1);
 // loot of a kill) are left to their own tests.
 void ExpectDraws(const std::vector<std::array<int64_t, 3>>& expected, bool more_may_follow = false);
 
+// Empties every inventory record and slot (records 0-149 but the hero), the starting items included.
+void EmptyInventory();
+
 // How many lines of the message log show exactly this text.
 int CountLogLines(const std::string& text);
 

@@ -47,10 +47,7 @@ class PanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         test::FreshGame();
-        for (int n = 0; n <= 149; ++n) {
-            if (n != k_hero) ClearObject(n);
-            g_slots[static_cast<size_t>(n)].item = 0;
-        }
+        test::EmptyInventory();
         g_key_state.fill(0);
         spr_create(1000, 1, 1, 8);
         spr_create(1001, 32, 32, 8);

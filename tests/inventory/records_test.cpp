@@ -31,10 +31,7 @@ class RecordsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         test::FreshGame();
-        for (int n = 0; n <= 149; ++n) {
-            if (n != k_hero) ClearObject(n);
-            g_slots[static_cast<size_t>(n)].item = 0;
-        }
+        test::EmptyInventory();
     }
 };
 
