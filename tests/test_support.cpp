@@ -96,6 +96,15 @@ int CountLogLines(const std::string& text) {
     return n;
 }
 
+bool ReturnsBeforeInputEnds(void (*loop)()) {
+    try {
+        loop();
+        return true;
+    } catch (const ScriptInputEnd&) {
+        return false;
+    }
+}
+
 void EmptyInventory() {
     for (int n = 0; n <= 149; ++n) {
         if (n != k_hero) ClearObject(n);

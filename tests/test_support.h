@@ -47,6 +47,10 @@ void ExpectDraws(const std::vector<std::array<int64_t, 3>>& expected, bool more_
 // Empties every inventory record and slot (records 0-149 but the hero), the starting items included.
 void EmptyInventory();
 
+// Runs a modal loop on the pushed frames: true when it returned, false when it was still running as the
+// scripted input ran out.
+bool ReturnsBeforeInputEnds(void (*loop)());
+
 // How many lines of the message log show exactly this text.
 int CountLogLines(const std::string& text);
 

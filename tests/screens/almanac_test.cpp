@@ -32,14 +32,7 @@ ScriptFrame Idle() { return At(900, 600); }  // over the message log, away from 
 ScriptFrame Click(int button_x) { return At(button_x, 0, true); }
 
 // Runs the almanac on the pushed frames; false when it was still open as the input ran out.
-bool Closed() {
-    try {
-        RunAlmanacScreen();
-        return true;
-    } catch (const ScriptInputEnd&) {
-        return false;
-    }
-}
+bool Closed() { return test::ReturnsBeforeInputEnds(RunAlmanacScreen); }
 
 using test::CountLogLines;
 

@@ -34,14 +34,7 @@ ScriptFrame Over(int x, int y, bool left = false, bool right = false, std::vecto
 }
 
 // Runs the screen on the pushed frames; false when it was still open as the input ran out.
-bool ScreenClosed() {
-    try {
-        RunSkillTreeScreen();
-        return true;
-    } catch (const ScriptInputEnd&) {
-        return false;
-    }
-}
+bool ScreenClosed() { return test::ReturnsBeforeInputEnds(RunSkillTreeScreen); }
 
 using test::CountLogLines;
 
