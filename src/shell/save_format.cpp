@@ -281,12 +281,18 @@ bool ObjectsSound(const StagedWorld& s, size_t entry) {
     return true;
 }
 
-// Item marks name records; row 0's kind names the slot under the pointer.
+// Item marks name records; row 0's kind names the slot under the pointer. A filled slot among the
+// equipment, bag, workbench and quick slots and the pocket's top names its own record, since emptying it
+// clears the record it names.
 bool SlotsNameRecords(const StagedWorld& s, size_t entry) {
     constexpr int64_t kind = 0, item = 1;
     if (!InRange(s.At(entry, kind), 0, static_cast<int64_t>(g_slots.size()) - 1)) return false;
-    for (int64_t row = 0; row < static_cast<int64_t>(g_slots.size()); ++row)
-        if (!InRange(s.At(entry, row * k_slot_column_count + item), 0, g_max_object)) return false;
+    for (int64_t row = 0; row < static_cast<int64_t>(g_slots.size()); ++row) {
+        const int64_t mark = s.At(entry, row * k_slot_column_count + item);
+        if (!InRange(mark, 0, g_max_object)) return false;
+        const bool own_record_only = (row >= 1 && row <= 44) || row == 50;
+        if (own_record_only && mark != 0 && mark != row) return false;
+    }
     return true;
 }
 

@@ -212,7 +212,11 @@ void ChangeEveryTable() {
     g_objects[k_hero].min_damage = -2'147'483'647 - 1;
     g_object_template = g_objects[777];
     g_object_template.name = "шаблон";
-    for (int32_t r = 0; r <= 150; ++r) g_slots[static_cast<size_t>(r)] = Slot{r * 7 % 151, r * 300, -r};
+    // A slot that a rule empties names its own record; the other rows may keep any mark.
+    for (int32_t r = 0; r <= 150; ++r) {
+        const bool own = (r >= 1 && r <= 44) || r == 50;
+        g_slots[static_cast<size_t>(r)] = Slot{r * 7 % 151, own ? r % 2 * r : r * 300, -r};
+    }
     g_turn = 123'456;
     g_reserved_1 = -5;
     g_reserved_2 = 77;
@@ -487,6 +491,10 @@ TEST_F(SaveFileCheckTest, RefusesWhatWouldIndexOutsideATableAndAcceptsTheEdges) 
         {"object layer 50001", {{at.Cell(7, 39, layer_object), "50001"}}, false},
         {"object layer -1", {{at.Cell(0, 0, layer_object), "-1"}}, false},
         {"slot item 50001", {{at.Slot(12, 1), "50001"}}, false},
+        {"workbench slot naming the hero", {{at.Slot(35, 1), "40"}}, false},
+        {"equipment slot naming another slot", {{at.Slot(1, 1), "2"}}, false},
+        {"quick slot naming another slot", {{at.Slot(44, 1), "43"}}, false},
+        {"pocket top naming another record", {{at.Slot(50, 1), "49"}}, false},
         {"slot item -1", {{at.Slot(150, 1), "-1"}}, false},
         {"pointer slot 151", {{at.Slot(0, 0), "151"}}, false},
         {"creature max_life 0", {{at.Object(150, k_max_life), "0"}}, false},
@@ -508,7 +516,10 @@ TEST_F(SaveFileCheckTest, RefusesWhatWouldIndexOutsideATableAndAcceptsTheEdges) 
         {"last line without its line end", {}, true, SIZE_MAX, "", true},
         {"hero on the last column and row", {{at.Object(40, k_x), "49"}, {at.Object(40, k_y), "39"}}, true},
         {"object layer 50000", {{at.Cell(7, 39, layer_object), "50000"}}, true},
-        {"slot item 50000", {{at.Slot(12, 1), "50000"}}, true},
+        {"slot item 50000 on bag page two", {{at.Slot(100, 1), "50000"}}, true},
+        {"slot marks naming their own records", {{at.Slot(1, 1), "1"}, {at.Slot(44, 1), "44"}, {at.Slot(50, 1), "50"}}, true},
+        {"pocket row keeping the top's mark", {{at.Slot(51, 1), "50"}}, true},
+        {"row past the quick slots keeping any mark", {{at.Slot(45, 1), "7"}}, true},
         {"day_phase 1", {{at.Reg(1, 0), "1"}}, true},
         {"day_phase 90", {{at.Reg(1, 0), "90"}}, true},
         {"monster level 26 and event level 6", {{at.Reg(3, 0), "26"}, {at.Reg(3, 1), "6"}}, true},
