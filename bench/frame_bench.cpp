@@ -2,6 +2,7 @@
 // features, objects and the fog, the hero walking back and forth.
 #include <benchmark/benchmark.h>
 
+#include "inventory/workbench.h"
 #include "platform/platform.h"
 #include "platform/script/script.h"
 #include "rules/hero_stats.h"
@@ -46,6 +47,43 @@ void BM_MainLoopFrame(benchmark::State& state) {
     state.counters["draws/frame"] = static_cast<double>(script::presented_frames().back().size());
 }
 BENCHMARK(BM_MainLoopFrame)->Unit(benchmark::kMicrosecond);
+
+// A skull and two coins on the workbench: the matcher finds the soul every frame.
+void PutRecipeOnWorkbench() {
+    const int32_t types[] = {678, 637, 638};
+    for (int n = 35; n <= 37; ++n) {
+        GameObject& o = g_objects[static_cast<size_t>(n)];
+        o = GameObject{};
+        o.in_use = 1;
+        o.index = n;
+        o.kind = kind_item;
+        o.item_class = class_material;
+        o.type_id = types[n - 35];
+        g_slots[static_cast<size_t>(n)].item = n;
+    }
+}
+
+void BM_MainLoopFrameStandingWithRecipe(benchmark::State& state) {
+    SetUpWorld();
+    PutRecipeOnWorkbench();
+    for (auto _ : state) {
+        script::push_keys({});
+        RunMainLoopFrame();
+    }
+    if (RegCraftRecipe() != 682) state.SkipWithError("the workbench did not match");
+    state.counters["draws/frame"] = static_cast<double>(script::presented_frames().back().size());
+}
+BENCHMARK(BM_MainLoopFrameStandingWithRecipe)->Unit(benchmark::kMicrosecond);
+
+void BM_MatchWorkbenchRecipe(benchmark::State& state) {
+    SetUpWorld();
+    PutRecipeOnWorkbench();
+    for (auto _ : state) {
+        MatchWorkbenchRecipe();
+        benchmark::DoNotOptimize(RegCraftRecipe());
+    }
+}
+BENCHMARK(BM_MatchWorkbenchRecipe)->Unit(benchmark::kNanosecond);
 }  // namespace
 
 BENCHMARK_MAIN();

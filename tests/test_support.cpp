@@ -88,6 +88,19 @@ void ExpectDraws(const std::vector<std::array<int64_t, 3>>& expected, bool more_
     EXPECT_FALSE(script::random_misused());
 }
 
+GameObject ItemRecord(int n, int32_t type_id, int32_t item_class, int32_t condition) {
+    GameObject o;
+    o.name = "Річ";
+    o.index = n;
+    o.in_use = 1;
+    o.kind = kind_item;
+    o.equip_slot = item_class == class_material ? slot_none : slot_right_hand;
+    o.item_class = item_class;
+    o.type_id = type_id;
+    o.life = condition;
+    return o;
+}
+
 int CountLogLines(const std::string& text) {
     GlyphLine probe;
     LayoutInto(probe, text);

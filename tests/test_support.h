@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/script/script.h"
+#include "shell/world.h"
 
 namespace test {
 
@@ -43,6 +44,9 @@ void FreshGame(int64_t max_x = 49, int64_t max_y = 39, int64_t terrain = 1);
 // With more_may_follow, draws after these (made by what the rule under test calls in turn, such as the
 // loot of a kill) are left to their own tests.
 void ExpectDraws(const std::vector<std::array<int64_t, 3>>& expected, bool more_may_follow = false);
+
+// An item record as made in slot n: in use, of kind item, worn in the right hand unless it is a material.
+GameObject ItemRecord(int n, int32_t type_id, int32_t item_class, int32_t condition = 100);
 
 // Empties every inventory record and slot (records 0-149 but the hero), the starting items included.
 void EmptyInventory();

@@ -47,7 +47,7 @@ struct ItemRow {
     uint16_t equip_slot;
     ItemValue condition;  // life
     int32_t weight;       // hundredths
-    ItemFieldValue other[5];
+    ItemFieldValue other[6];
 };
 
 // Writes record n (a workbench slot) whole from row and names it in slot row n; drawn values are drawn in

@@ -5,6 +5,7 @@
 
 #include "events/events.h"
 #include "inventory/records.h"
+#include "inventory/workbench.h"
 #include "platform/platform.h"
 #include "rules/effects.h"
 #include "screens/almanac.h"
@@ -166,11 +167,14 @@ void CraftButton() {
     if (RegCraftReady() != 1 || !HandEmpty()) return;
     if (!PointerOver(k_craft_sprite, PanelLeft() + 96, 512) || !LeftClick()) return;
     HoldLeft();
+    // The button shows last frame's match; a step, a kill or a find earlier in this frame may have changed
+    // the workbench since. Only the recipe the player saw is carried out.
+    if (CurrentWorkbenchRecipe() != RegCraftRecipe()) return;
     if (!HasActionsLeft()) {
         PostTakeRefusal();
         return;
     }
-    // Carrying out the recipe on the workbench is still to come; the reward and the cost are settled here.
+    ApplyCraftRecipe();
     GameObject& hero = Record(k_hero);
     hero.max_defence = static_cast<int32_t>(hero.max_defence + g_world_vars[wv_exp_bonus] + 1);
     RegCraftReady() = 0;

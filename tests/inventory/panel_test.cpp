@@ -307,16 +307,49 @@ TEST_F(PanelTest, UseIsRefusedWithoutActionsAndAbsentForAWeapon) {
     EXPECT_FLOAT_EQ(g_hero_actions_spent, 0);
 }
 
-TEST_F(PanelTest, CraftGivesExperienceAndSpendsAnAction) {
+TEST_F(PanelTest, CraftMakesTheShownRecipeGivesExperienceAndSpendsAnAction) {
+    // Log, torch and copper nugget make a copper ingot.
+    Put(35, Item(35, 568, slot_none, class_material));
+    Put(36, Item(36, 538, slot_right_hand, class_consumable));
+    Put(37, Item(37, 572, slot_none, class_material));
     RegCraftReady() = 1;
+    RegCraftRecipe() = 576;
     g_world_vars[wv_exp_bonus] = 2;
     const int32_t exp = g_objects[k_hero].max_defence;
     Click(k_craft);
+    EXPECT_EQ(g_objects[35].type_id, 576);
+    EXPECT_EQ(g_slots[36].item + g_slots[37].item, 0);
     EXPECT_EQ(g_objects[k_hero].max_defence, exp + 3);
     EXPECT_EQ(RegCraftReady(), 0);
     EXPECT_FLOAT_EQ(g_hero_actions_spent, 1);
     Click(k_craft);  // not ready until the matcher says so again
     EXPECT_EQ(g_objects[k_hero].max_defence, exp + 3);
+}
+
+TEST_F(PanelTest, CraftOnAWorkbenchThatChangedSinceTheMatchDoesNothing) {
+    const struct {
+        const char* what;
+        std::vector<int32_t> types;  // slots 35-37, 0 empty
+    } cases[] = {{"emptied", {0, 0, 0}}, {"one ingredient gone", {568, 0, 572}}, {"another recipe", {570, 570, 570}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        for (int i = 0; i < 3; ++i)
+            if (c.types[static_cast<size_t>(i)] != 0)
+                Put(35 + i, Item(35 + i, c.types[static_cast<size_t>(i)], slot_none, class_material));
+        RegCraftReady() = 1;
+        RegCraftRecipe() = 576;
+        const auto slots = g_slots;
+        const int32_t exp = g_objects[k_hero].max_defence;
+        Frame(k_craft, true);
+        EXPECT_EQ(g_key_state[ks_left_press], latch_held);  // the press is taken
+        Frame(k_craft, false);
+        EXPECT_EQ(g_objects[k_hero].max_defence, exp);
+        EXPECT_FLOAT_EQ(g_hero_actions_spent, 0);
+        EXPECT_EQ(g_objects[35].type_id, c.types[0]);
+        for (int n = 35; n <= 37; ++n) EXPECT_EQ(g_slots[static_cast<size_t>(n)].item, slots[static_cast<size_t>(n)].item);
+        EXPECT_TRUE(LogEmpty());
+    }
 }
 
 TEST_F(PanelTest, SearchSpendsItsCostAndIsRefusedWhileLootWaits) {
@@ -370,7 +403,11 @@ TEST_F(PanelTest, BagPageButtonTwiceRestoresPagesAndPicture) {
 
 TEST_F(PanelTest, ButtonsWaitWhileAnItemIsHeld) {
     g_objects[0] = Item(12, 612, slot_none, class_material);
+    Put(35, Item(35, 570, slot_none, class_material));
+    Put(36, Item(36, 570, slot_none, class_material));
+    Put(37, Item(37, 570, slot_none, class_material));
     RegCraftReady() = 1;
+    RegCraftRecipe() = 830;
     Click(k_bag_page);
     Click(k_craft);
     Click(k_search);
