@@ -74,7 +74,7 @@ int64_t win_handle(int window);
 bool win_event();
 bool win_wait_event(int milliseconds);
 
-// ---- text files (UTF-8, lines written with CR LF; reading accepts LF too) -------------------------
+// ---- text files (UTF-8, lines written with CR LF; reading also ends a line at LF or a lone CR) ---
 bool file_create(int file, const std::string& path);
 bool file_open_read(int file, const std::string& path);  // refuses folders and anything not a file
 // Reads the next line without its line end; past the end of the file it gives "".

@@ -26,15 +26,15 @@ void ReadCommandLine() {
 [[noreturn]] void EndProgram(int code) { proc_exit(code); }
 
 void OpenDisplay() {
-    if (g_fullscreen == 1) {
-        if (!scr_open(1024, 768, 16, "kestrum", 1)) {
-            msg_box("Error", "Screen error");
-            EndProgram(1);
-        }
-        return;
+    // A game with no screen could only run unseen, so a window that cannot be made ends it as a full
+    // screen does.
+    const bool opened = g_fullscreen == 1 ? scr_open(1024, 768, 16, "kestrum", 1)
+                                          : win_open(0, 1024, 768, "Kestrum_2023", true) &&
+                                                scr_open_windowed(win_handle(0), 0, 0, 1024, 768);
+    if (!opened) {
+        msg_box("Error", "Screen error");
+        EndProgram(1);
     }
-    win_open(0, 1024, 768, "Kestrum_2023", true);
-    scr_open_windowed(win_handle(0), 0, 0, 1024, 768);
 }
 
 void RunProgram() {

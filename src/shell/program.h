@@ -5,7 +5,7 @@
 void RunProgram();
 // Sets g_fullscreen and g_lang from the two positional parameters.
 void ReadCommandLine();
-// Opens the full screen or the window with its screen; a full screen that cannot be opened ends the program.
+// Opens the full screen or the window with its screen; a screen that cannot be opened ends the program.
 void OpenDisplay();
 // Platform shut-down, then the process exits with code.
 [[noreturn]] void EndProgram(int code);

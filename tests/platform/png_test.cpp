@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/common/files.h"
 #include "platform/common/png_decode.h"
 #include "platform/common/sprite_store.h"
 #include "platform/platform.h"
@@ -443,19 +444,64 @@ TEST_F(PngTest, EveryTruncationAndBitFlipFailsCleanlyOrKeepsTheSize) {
 
 // ---- text files -------------------------------------------------------------------------------------
 
-TEST_F(TextFileTest, ReadsLfAndCrLfLinesAndEmptyLinesPastTheEnd) {
-    write_bytes(path("t.txt"), std::vector<uint8_t>{'o', 'n', 'e', '\r', '\n', 't', 'w', 'o', '\n', '\r', '\n',
-                                                    'a', '\r', 'b', '\n', 'l', 'a', 's', 't'});
-    ASSERT_TRUE(file_open_read(0, path("t.txt")));
-    for (const char* want : {"one", "two", "", "a\rb", "last"}) {
-        EXPECT_FALSE(file_at_end(0)) << want;
-        EXPECT_EQ(file_read_line(0), want);
-    }
+// Reads every line of the file, checking that the file is at its end exactly after the last one and that
+// reading past the end gives empty lines.
+std::vector<std::string> ReadAllLines(const std::string& file) {
+    std::vector<std::string> lines;
+    EXPECT_TRUE(file_open_read(0, file));
+    while (!file_at_end(0)) lines.push_back(file_read_line(0));
+    EXPECT_EQ(file_read_line(0), "");
     EXPECT_TRUE(file_at_end(0));
-    EXPECT_EQ(file_read_line(0), "");
-    EXPECT_EQ(file_read_line(0), "");
     EXPECT_TRUE(file_close(0));
+    return lines;
+}
+
+TEST_F(TextFileTest, EndsALineAtCrLfLfOrALoneCr) {
+    const struct {
+        std::string bytes;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"5\r7\r\n9\n\r11", {"5", "7", "9", "", "11"}},
+        {"one\r\ntwo\n\r\nthree\r\n", {"one", "two", "", "three"}},
+        {"a\r\rb\n\nc", {"a", "", "b", "", "c"}},
+        {"last\r", {"last"}},
+        {"\r\n", {""}},
+        {"\r", {""}},
+        {"Файл\rмапи", {"Файл", "мапи"}},
+        {"", {}},
+    };
+    for (const auto& c : cases) {
+        write_bytes(path("t.txt"), std::vector<uint8_t>(c.bytes.begin(), c.bytes.end()));
+        EXPECT_EQ(ReadAllLines(path("t.txt")), c.lines) << testing::PrintToString(c.bytes);
+    }
     EXPECT_EQ(file_read_line(0), "");  // closed
+}
+
+// The lines with each long one shown by its length, so that a failure stays readable.
+std::vector<std::string> Shown(std::vector<std::string> lines) {
+    for (std::string& line : lines)
+        if (line.size() > 64) line = "<" + std::to_string(line.size()) + " bytes>";
+    return lines;
+}
+
+TEST_F(TextFileTest, ALineEndSplitBetweenTwoReadChunksIsOneEnd) {
+    // The first line fills the first chunk but its last byte, the CR.
+    const std::string first(k_file_read_chunk - 1, 'x');
+    const struct {
+        std::string after_first;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"\r\nnext\r\n", {first, "next"}},  // CR LF across the boundary
+        {"\rnext", {first, "next"}},        // a lone CR as the chunk's last byte
+        {"\r\r\nnext", {first, "", "next"}},
+        {"\r", {first}},                    // the CR ends the file and the chunk
+        {"\n\r\n", {first, ""}},
+    };
+    for (const auto& c : cases) {
+        const std::string bytes = first + c.after_first;
+        write_bytes(path("t.txt"), std::vector<uint8_t>(bytes.begin(), bytes.end()));
+        EXPECT_EQ(Shown(ReadAllLines(path("t.txt"))), Shown(c.lines)) << testing::PrintToString(c.after_first);
+    }
 }
 
 TEST_F(TextFileTest, CutsAHugeLineAndGoesOnWithTheNext) {

@@ -265,16 +265,20 @@ TEST_F(SaveGameTest, RoundTripGivesBackEveryTable) {
     EXPECT_FALSE(fs::exists(SaveTempPath("save/default.sav")));
     const std::string written = ReadText("save/default.sav");
 
-    // The file is read whether its lines end with CR LF or with LF alone.
+    // The file is read whether its lines end with CR LF, with LF alone or with CR alone.
+    const auto with_line_ends = [&](const char* end) {
+        std::string text;
+        for (size_t pos = 0; pos < written.size();) {
+            const size_t next = std::min(written.find("\r\n", pos), written.size());
+            text.append(written, pos, next - pos).append(end);
+            pos = next + 2;
+        }
+        return text;
+    };
     const struct {
         const char* name;
         std::string text;
-    } files[] = {{"CR LF", written}, {"LF", [&] {
-                                          std::string lf;
-                                          for (char ch : written)
-                                              if (ch != '\r') lf += ch;
-                                          return lf;
-                                      }()}};
+    } files[] = {{"CR LF", written}, {"LF", with_line_ends("\n")}, {"CR", with_line_ends("\r")}};
     for (const auto& file : files) {
         SCOPED_TRACE(file.name);
         dir()->write_text("save/default.sav", file.text);

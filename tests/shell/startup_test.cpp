@@ -99,18 +99,32 @@ TEST(StartUp, DamagedMapIsReportedAndHandedToTheGenerator) {
     }
 }
 
-TEST(StartUp, FullScreenFailureShowsTheSameBoxInBothLanguages) {
-    for (const char* lang : {"-en", "-ua"}) {
-        test::GameDir dir;
-        dir.write_lines("map/default.map", test::MapLines(24, 16, 1));
-        script::reset();
-        script::set_command_line({"-f", lang});
-        script::fail_fullscreen(true);
-        EXPECT_EQ(RunToEnd(), 1);
-        ASSERT_EQ(script::message_boxes().size(), 1u);
-        EXPECT_EQ(script::message_boxes()[0].title, "Error");
-        EXPECT_EQ(script::message_boxes()[0].text, "Screen error");
-        EXPECT_TRUE(script::started_programs().empty());
+TEST(StartUp, AScreenThatCannotBeOpenedShowsTheBoxAndEndsWithCode1) {
+    const struct {
+        const char* screen;
+        void (*refuse)(bool);
+        const char* what;
+    } cases[] = {
+        {"-f", script::fail_fullscreen, "full screen"},
+        {"-w", script::fail_window, "window"},
+        {"-w", script::fail_windowed_screen, "screen in the window"},
+    };
+    for (const auto& c : cases) {
+        for (const char* lang : {"-en", "-ua"}) {
+            SCOPED_TRACE(std::string(c.what) + " " + lang);
+            test::GameDir dir;
+            dir.write_lines("map/default.map", test::MapLines(24, 16, 1));
+            script::reset();
+            script::set_command_line({c.screen, lang});
+            c.refuse(true);
+            EXPECT_EQ(RunToEnd(), 1);
+            ASSERT_EQ(script::message_boxes().size(), 1u);
+            EXPECT_EQ(script::message_boxes()[0].title, "Error");
+            EXPECT_EQ(script::message_boxes()[0].text, "Screen error");
+            EXPECT_TRUE(script::started_programs().empty());
+            EXPECT_FALSE(std::filesystem::exists(dir.path() / "save/new.sav"));
+            EXPECT_EQ(script::flips(), 0);
+        }
     }
 }
 

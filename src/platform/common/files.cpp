@@ -1,20 +1,21 @@
-// Numbered text files: buffered reading by lines (LF or CR LF) and writing of CR LF lines.
+// Numbered text files: buffered reading by lines (ended by CR LF, LF or a lone CR) and writing of CR LF
+// lines.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <string>
 
+#include "platform/common/files.h"
 #include "platform/platform.h"
 
 namespace {
 constexpr int k_file_numbers = 8;
-constexpr size_t k_read_chunk = 256 * 1024;
 constexpr size_t k_write_chunk = 64 * 1024;
 // A line longer than this is cut: no file the game writes comes close, and a damaged one must not
 // take all memory.
@@ -59,7 +60,7 @@ void flush_pending(OpenFile& f) {
 bool refill(OpenFile& f) {
     if (f.ended) return false;
     for (;;) {
-        const ssize_t n = ::read(f.fd, f.buffer.get(), k_read_chunk);
+        const ssize_t n = ::read(f.fd, f.buffer.get(), k_file_read_chunk);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             f.ended = true;
@@ -114,7 +115,7 @@ bool file_open_read(int file, const std::string& path) {
     }
     f->mode = FileMode::reading;
     f->fd = fd;
-    f->buffer = std::make_unique<char[]>(k_read_chunk);
+    f->buffer = std::make_unique<char[]>(k_file_read_chunk);
     return true;
 }
 
@@ -122,22 +123,21 @@ std::string file_read_line(int file) {
     std::string line;
     OpenFile* f = slot(file);
     if (!f || f->mode != FileMode::reading) return line;
-    bool cut = false;
     for (;;) {
         if (f->pos == f->len && !refill(*f)) break;
         const char* start = f->buffer.get() + f->pos;
-        const size_t avail = f->len - f->pos;
-        const void* nl = std::memchr(start, '\n', avail);
-        const size_t take = nl ? static_cast<size_t>(static_cast<const char*>(nl) - start) : avail;
-        if (!cut) {
-            const size_t room = k_max_line - line.size();
-            line.append(start, take < room ? take : room);
-            cut = take > room;
-        }
-        f->pos += nl ? take + 1 : take;
-        if (nl) break;
+        const char* stop = start + (f->len - f->pos);
+        const char* end = start;
+        while (end != stop && *end != '\n' && *end != '\r') ++end;
+        const size_t take = static_cast<size_t>(end - start);
+        line.append(start, std::min(take, k_max_line - line.size()));
+        f->pos += take;
+        if (end == stop) continue;
+        ++f->pos;
+        // CR LF is one line end, also when the LF is the first byte of the next chunk.
+        if (*end == '\r' && (f->pos < f->len || refill(*f)) && f->buffer[f->pos] == '\n') ++f->pos;
+        break;
     }
-    if (!cut && !line.empty() && line.back() == '\r') line.pop_back();
     return line;
 }
 

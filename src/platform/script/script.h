@@ -57,8 +57,10 @@ struct MessageBox {
 const std::vector<MessageBox>& message_boxes();
 const std::vector<StartedProgram>& started_programs();
 
-// Display state.
+// Display state. Each fail_ makes that opening refuse, as on a machine with no display.
 void fail_fullscreen(bool fail);
+void fail_window(bool fail);           // win_open
+void fail_windowed_screen(bool fail);  // scr_open_windowed, with the window open
 bool screen_open();
 bool screen_fullscreen();
 bool window_open();

@@ -15,7 +15,7 @@ struct State {
     int64_t flips = 0;
     std::vector<script::MessageBox> boxes;
     std::vector<StartedProgram> started;
-    bool fail_fullscreen = false;
+    bool fail_fullscreen = false, fail_window = false, fail_windowed_screen = false;
     bool screen = false, fullscreen = false, window = false;
     std::string title;
     int released = -1;
@@ -73,6 +73,8 @@ std::vector<RecordedDraw> draws_of(int64_t sprite) {
 const std::vector<MessageBox>& message_boxes() { return g_state.boxes; }
 const std::vector<StartedProgram>& started_programs() { return g_state.started; }
 void fail_fullscreen(bool fail) { g_state.fail_fullscreen = fail; }
+void fail_window(bool fail) { g_state.fail_window = fail; }
+void fail_windowed_screen(bool fail) { g_state.fail_windowed_screen = fail; }
 bool screen_open() { return g_state.screen; }
 bool screen_fullscreen() { return g_state.fullscreen; }
 bool window_open() { return g_state.window; }
@@ -112,7 +114,7 @@ bool scr_open(int /*width*/, int /*height*/, int /*depth*/, const std::string& t
     return true;
 }
 bool scr_open_windowed(int64_t window_handle, int, int, int, int) {
-    if (!g_state.window || window_handle == 0) return false;
+    if (g_state.fail_windowed_screen || !g_state.window || window_handle == 0) return false;
     g_state.screen = true;
     return true;
 }
@@ -142,7 +144,7 @@ int mouse_button(int button) {
 void mouse_release(int release) { g_state.released = release; }
 
 bool win_open(int window, int, int, const std::string& title, bool) {
-    if (window != 0) return false;
+    if (window != 0 || g_state.fail_window) return false;
     g_state.window = true;
     g_state.title = title;
     return true;
