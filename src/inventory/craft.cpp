@@ -9,6 +9,7 @@
 #include "inventory/records.h"
 #include "inventory/workbench.h"
 #include "rules/combat.h"
+#include "rules/hero_stats.h"
 #include "screens/text.h"
 #include "shell/world.h"
 
@@ -19,14 +20,6 @@ constexpr int k_left = 35, k_middle = 36, k_right = 37;
 constexpr int64_t k_condition_cap = 2000;
 
 GameObject& Record(int n) { return g_objects[static_cast<size_t>(n)]; }
-GameObject& Hero() { return g_objects[k_hero]; }
-int64_t CraftExperience() { return g_world_vars[wv_exp_bonus] + 1; }
-
-// Experience is a 32-bit field: a sum that would not fit stops at its bound.
-void AddHeroExperience(int64_t amount) {
-    const int64_t total = static_cast<int64_t>(Hero().max_defence) + amount;
-    Hero().max_defence = static_cast<int32_t>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX));
-}
 
 bool IsEnchantment(int32_t recipe) {
     return recipe == recipe_enchant_strength || recipe == recipe_enchant_agility ||
@@ -195,6 +188,8 @@ void WriteProduct(int32_t recipe) {
 }
 
 }  // namespace
+
+int64_t CraftExperience() { return g_world_vars[wv_exp_bonus] + 1; }
 
 void ApplyCraftRecipe() {
     const int32_t recipe = RegCraftRecipe();

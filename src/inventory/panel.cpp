@@ -8,6 +8,7 @@
 #include "inventory/workbench.h"
 #include "platform/platform.h"
 #include "rules/effects.h"
+#include "rules/hero_stats.h"
 #include "screens/almanac.h"
 #include "screens/text.h"
 #include "shell/input.h"
@@ -175,8 +176,7 @@ void CraftButton() {
         return;
     }
     ApplyCraftRecipe();
-    GameObject& hero = Record(k_hero);
-    hero.max_defence = static_cast<int32_t>(hero.max_defence + g_world_vars[wv_exp_bonus] + 1);
+    AddHeroExperience(CraftExperience());
     RegCraftReady() = 0;
     g_hero_actions_spent += 1.0f;
     ReleaseControlLock();

@@ -222,11 +222,7 @@ bool Fits(int32_t wanted, int n) {
 // The type of the object in the cell at dx beside the one above the hero; a cell outside the map holds none.
 int32_t ObjectAbove(int64_t dx) {
     const GameObject& hero = g_objects[k_hero];
-    const int64_t x = hero.x + dx, y = static_cast<int64_t>(hero.y) - 1;
-    if (!MapInside(x, y)) return 0;
-    const int64_t object = MapAt(x, y).object;
-    if (object < 0 || object > g_max_object) return 0;
-    return g_objects[static_cast<size_t>(object)].type_id;
+    return ObjectTypeAt(hero.x + dx, static_cast<int64_t>(hero.y) - 1);
 }
 
 // A station ingredient carries nothing but its type, whatever the record held before.

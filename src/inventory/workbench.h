@@ -23,3 +23,5 @@ void DetectEnchantRecipe();
 int32_t CurrentWorkbenchRecipe();
 // Carries out craft_recipe on the workbench as it stands.
 void ApplyCraftRecipe();
+// The experience every craft earns, which packing and unpacking take back.
+int64_t CraftExperience();

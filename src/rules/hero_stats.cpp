@@ -1,5 +1,7 @@
 #include "rules/hero_stats.h"
 
+#include <algorithm>
+
 #include "platform/platform.h"
 #include "shell/world.h"
 
@@ -117,4 +119,10 @@ void RecomputeHeroStats(int64_t index) {
         const float cap = g_hero_max_actions < 0 ? 0.0f : g_hero_max_actions;
         if (cap < g_hero_actions_spent) g_hero_actions_spent = cap;
     }
+}
+
+void AddHeroExperience(int64_t amount) {
+    GameObject& hero = g_objects[k_hero];
+    const int64_t total = static_cast<int64_t>(hero.max_defence) + amount;
+    hero.max_defence = static_cast<int32_t>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX));
 }

@@ -4,3 +4,5 @@
 #include <cstdint>
 
 void RecomputeHeroStats(int64_t index);
+// Adds to the hero's experience; a sum past the bounds of its 32-bit field stops at the bound.
+void AddHeroExperience(int64_t amount);

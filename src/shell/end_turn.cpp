@@ -27,10 +27,7 @@ int32_t Wrap32(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(st
 // The type of the object on the cell above the hero; above the top row lies water with nothing on it.
 int32_t TypeAboveHero() {
     const GameObject& hero = g_objects[k_hero];
-    if (!MapInside(hero.x, static_cast<int64_t>(hero.y) - 1)) return 0;
-    const int64_t object = MapAt(hero.x, hero.y - 1).object;
-    if (object < 0 || object > g_max_object) return 0;
-    return g_objects[static_cast<size_t>(object)].type_id;
+    return ObjectTypeAt(hero.x, static_cast<int64_t>(hero.y) - 1);
 }
 
 void Rest() {

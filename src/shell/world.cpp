@@ -45,6 +45,13 @@ float g_target_health_pct = 0, g_target_weight = 0, g_creature_actions = 0;
 uint8_t g_target_luck = 0;
 int32_t g_target_life = 0, g_target_max_life = 0;
 
+int32_t ObjectTypeAt(int64_t x, int64_t y) {
+    if (!MapInside(x, y)) return 0;
+    const int64_t object = MapAt(x, y).object;
+    if (object < 0 || object > g_max_object) return 0;
+    return g_objects[static_cast<size_t>(object)].type_id;
+}
+
 void ResizeMap(int64_t max_x, int64_t max_y) {
     g_map_max_x = max_x;
     g_map_max_y = max_y;

@@ -92,6 +92,8 @@ inline bool MapInside(int64_t x, int64_t y) { return x >= 0 && y >= 0 && x <= g_
 inline MapCell& MapAt(int64_t x, int64_t y) {
     return g_map[static_cast<size_t>(y * (g_map_max_x + 1) + x)];
 }
+// The type_id of the object standing in a cell; a cell outside the map, or one naming no record, holds none.
+int32_t ObjectTypeAt(int64_t x, int64_t y);
 // Makes g_map anew with every layer 0.
 void ResizeMap(int64_t max_x, int64_t max_y);
 

@@ -181,7 +181,7 @@ TEST_F(CraftGameTest, ImprovingWithTheSoul) {
     EXPECT_FLOAT_EQ(g_hero_actions_spent, 3);
 }
 
-TEST_F(CraftGameTest, EnchantingUnderTheStarStationAndThenStepping) {
+TEST_F(CraftGameTest, EnchantingUnderTheStarStationWhichRefillsTheMiddleWithABareStar) {
     Above(0, 29);
     GameObject sword = ItemRecord(0, 600, class_weapon);
     sword.strength = 6;

@@ -44,6 +44,12 @@ protected:
     }
     int32_t Experience() const { return g_objects[k_hero].max_defence; }
     bool Filled(int n) const { return g_slots[static_cast<size_t>(n)].item != 0; }
+    void LearnEveryCraftingSkill() {
+        g_world_vars[wv_sharpen_level] = 2;
+        g_world_vars[wv_clothing_level] = 2;
+        g_world_vars[wv_science_bonus] = 50;
+        g_world_vars[wv_lightweight_bonus] = 20;
+    }
     void Craft(int32_t recipe) {
         RegCraftRecipe() = recipe;
         ApplyCraftRecipe();
@@ -190,7 +196,7 @@ TEST_F(WorkbenchTest, ImprovementNeedsTheItemTheMaterialAndAnEmptyRightSlotAwayF
     EXPECT_EQ(Matched(), 0);  // nothing to improve
 }
 
-TEST_F(WorkbenchTest, EmptySlotsLoseTheirTypeAndTheEdgeOfTheMapHoldsNoStation) {
+TEST_F(WorkbenchTest, EmptySlotsLoseTheirType) {
     g_objects[36].type_id = 661;  // a stale star in an empty slot
     Put(35, ItemRecord(35, 600, class_weapon));
     PutMaterial(37, 581);
@@ -291,12 +297,18 @@ TEST_F(WorkbenchTest, ImprovementScalesTheConditionHalvesToEvenUpTo2000) {
         SCOPED_TRACE(testing::Message() << c.material << " on " << c.before);
         SetUp();
         g_world_vars[wv_exp_bonus] = 4;
-        Put(35, ItemRecord(35, 600, class_weapon, c.before));
+        LearnEveryCraftingSkill();
+        GameObject sword = ItemRecord(35, 600, class_weapon, c.before);
+        sword.max_damage = 7;
+        sword.weight = 120;
+        Put(35, sword);
         PutMaterial(36, c.material);
         const int32_t exp = Experience();
         Craft(recipe_improve);
         EXPECT_EQ(g_objects[35].life, c.after);
         EXPECT_EQ(g_objects[35].type_id, 600);
+        EXPECT_EQ(g_objects[35].max_damage, 7);  // the crafting skills improve only what is made
+        EXPECT_EQ(g_objects[35].weight, 120);
         EXPECT_TRUE(Filled(35));
         EXPECT_FALSE(Filled(36));
         EXPECT_EQ(g_objects[36].in_use, 0);
@@ -346,7 +358,10 @@ TEST_F(WorkbenchTest, EnchantmentSetsOneValueAndLeavesTheItemAloneInTheMiddle) {
             SetUp();
             g_lang = lang;
             g_world_vars[wv_exp_bonus] = 2;
+            LearnEveryCraftingSkill();
             GameObject sword = ItemRecord(35, 600, class_weapon);
+            sword.max_damage = 7;
+            sword.weight = 120;
             sword.strength = 6;
             sword.agility = 6;
             sword.vision = 6;
@@ -361,6 +376,8 @@ TEST_F(WorkbenchTest, EnchantmentSetsOneValueAndLeavesTheItemAloneInTheMiddle) {
             EXPECT_EQ(item.*c.field, c.value);
             EXPECT_EQ(item.strength + item.agility + item.vision + item.actions, 18 + c.value);
             EXPECT_EQ(item.life, c.condition_after);
+            EXPECT_EQ(item.max_damage, 7);
+            EXPECT_EQ(item.weight, 120);
             EXPECT_EQ(Experience(), exp + 3);
             EXPECT_TRUE(Filled(36));
             // Neither the item's copy nor the material stays behind in the emptied slots.
@@ -421,6 +438,7 @@ TEST_F(WorkbenchTest, CraftingSkillsRaiseOnlyAProductThatIsAWeaponToolOrArmour) 
         {"wooden shield, lightweight", 559, {150}, 0, 0, 0, 20, 0, 0, 150, 1, 3, 208},
         {"copper block, every skill", 610, {}, 2, 2, 50, 20, 0, 0, 900, 0, 0, 500},
         {"torch, every skill", 538, {20}, 2, 2, 50, 20, 0, 0, 100, 5, 20, 50},
+        {"strength amulet, every skill", 584, {}, 2, 2, 50, 20, 0, 0, 1000, 0, 0, 10},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

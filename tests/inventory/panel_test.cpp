@@ -77,6 +77,11 @@ protected:
         g_objects[static_cast<size_t>(n)] = o;
         g_slots[static_cast<size_t>(n)].item = n;
     }
+    // Materials of these types on the workbench's three slots.
+    void PutOnWorkbench(int32_t left, int32_t middle, int32_t right) {
+        const int32_t types[] = {left, middle, right};
+        for (int n = 35; n <= 37; ++n) Put(n, Item(n, types[n - 35], slot_none, class_material));
+    }
     bool LogIs(int line, const std::string& text) const {
         GlyphLine probe;
         LayoutInto(probe, text);
@@ -309,21 +314,40 @@ TEST_F(PanelTest, UseIsRefusedWithoutActionsAndAbsentForAWeapon) {
 
 TEST_F(PanelTest, CraftMakesTheShownRecipeGivesExperienceAndSpendsAnAction) {
     // Log, torch and copper nugget make a copper ingot.
-    Put(35, Item(35, 568, slot_none, class_material));
-    Put(36, Item(36, 538, slot_right_hand, class_consumable));
-    Put(37, Item(37, 572, slot_none, class_material));
+    PutOnWorkbench(568, 538, 572);
     RegCraftReady() = 1;
     RegCraftRecipe() = 576;
     g_world_vars[wv_exp_bonus] = 2;
+    g_controls_locked = 1;
+    g_locked_msg_shown = 1;
     const int32_t exp = g_objects[k_hero].max_defence;
     Click(k_craft);
     EXPECT_EQ(g_objects[35].type_id, 576);
+    EXPECT_EQ(g_controls_locked, 0);
+    EXPECT_TRUE(LogIs(1, "{9Control is unlocked"));
     EXPECT_EQ(g_slots[36].item + g_slots[37].item, 0);
     EXPECT_EQ(g_objects[k_hero].max_defence, exp + 3);
     EXPECT_EQ(RegCraftReady(), 0);
     EXPECT_FLOAT_EQ(g_hero_actions_spent, 1);
     Click(k_craft);  // not ready until the matcher says so again
     EXPECT_EQ(g_objects[k_hero].max_defence, exp + 3);
+}
+
+TEST_F(PanelTest, CraftIsRefusedWithoutAnActionLeft) {
+    PutOnWorkbench(570, 570, 570);
+    RegCraftReady() = 1;
+    RegCraftRecipe() = 830;
+    g_hero_actions_spent = 10;
+    const int32_t exp = g_objects[k_hero].max_defence;
+    Frame(k_craft, true);
+    EXPECT_EQ(g_key_state[ks_left_press], latch_held);
+    Frame(k_craft, false);
+    EXPECT_TRUE(LogIs(1, k_refusal));
+    EXPECT_EQ(g_objects[35].type_id, 570);
+    EXPECT_EQ(g_slots[37].item, 37);
+    EXPECT_EQ(g_objects[k_hero].max_defence, exp);
+    EXPECT_EQ(RegCraftReady(), 1);
+    EXPECT_FLOAT_EQ(g_hero_actions_spent, 10);
 }
 
 TEST_F(PanelTest, CraftOnAWorkbenchThatChangedSinceTheMatchDoesNothing) {
@@ -403,9 +427,7 @@ TEST_F(PanelTest, BagPageButtonTwiceRestoresPagesAndPicture) {
 
 TEST_F(PanelTest, ButtonsWaitWhileAnItemIsHeld) {
     g_objects[0] = Item(12, 612, slot_none, class_material);
-    Put(35, Item(35, 570, slot_none, class_material));
-    Put(36, Item(36, 570, slot_none, class_material));
-    Put(37, Item(37, 570, slot_none, class_material));
+    PutOnWorkbench(570, 570, 570);
     RegCraftReady() = 1;
     RegCraftRecipe() = 830;
     Click(k_bag_page);
