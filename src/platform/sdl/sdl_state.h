@@ -20,3 +20,6 @@ extern SdlDisplay g_sdl;
 // Display start-up (texture hook) and tear-down (textures, renderer, windows), for platform start and end.
 void sdl_display_start();
 void sdl_display_stop();
+// Catching presses between polls starts and stops with the platform.
+void sdl_input_start();
+void sdl_input_stop();
