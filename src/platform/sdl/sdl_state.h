@@ -12,7 +12,8 @@ struct SdlDisplay {
     int screen_w = 0, screen_h = 0;    // size of the screen (the frame)
     SDL_Rect screen_in_window{};       // where the frame goes in the window's logical area
     bool vsync = false;                // the renderer waits for the vertical blank itself
-    Uint32 last_flip_ms = 0;
+    bool window_exposed = false;       // the window must be shown the frame again
+    bool frame_lost = false;           // the frame texture lost what it held
 };
 
 extern SdlDisplay g_sdl;
