@@ -10,6 +10,6 @@ void latch_fold(PressLatch& latch, uint8_t* states, int count) {
     if (latch.caught.none()) return;
     const int n = std::clamp(count, 0, k_latch_codes);
     for (int code = 0; code < n; ++code)
-        if (latch.caught.test(static_cast<size_t>(code))) states[code] = 1;
+        if (states[code] == 0 && latch.caught.test(static_cast<size_t>(code))) states[code] = 1;
     latch.caught.reset();
 }

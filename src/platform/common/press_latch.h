@@ -14,5 +14,6 @@ struct PressLatch {
 // A press of code seen as it happened; codes outside 0..k_latch_codes - 1 are ignored.
 void latch_press(PressLatch& latch, int code);
 // Folds the caught presses into the held states read for this poll (down = non-zero): a code held now
-// or pressed since the last poll is down. The caught presses are then forgotten.
+// or pressed since the last poll is down, a held one keeping its state. The caught presses are then
+// forgotten.
 void latch_fold(PressLatch& latch, uint8_t* states, int count);
