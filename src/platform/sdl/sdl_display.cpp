@@ -74,9 +74,21 @@ Clock::time_point g_last_flip;
 Clock::duration g_refresh = std::chrono::microseconds(16667);
 int g_quick_presents = 0;  // presents in a row that returned well before a refresh had passed
 
-void send_clear(SDL_Renderer* r, uint32_t colour) {
+void set_draw_colour(SDL_Renderer* r, uint32_t colour) {
     SDL_SetRenderDrawColor(r, colour & 255, (colour >> 8) & 255, (colour >> 16) & 255, 255);
+}
+
+void send_clear(SDL_Renderer* r, uint32_t colour) {
+    set_draw_colour(r, colour);
     SDL_RenderClear(r);
+}
+
+SDL_Rect rect_of(const FrameDraw& d) { return SDL_Rect{d.x, d.y, d.w, d.h}; }
+
+void send_draw(SDL_Renderer* r, const FrameDraw& d) {
+    SDL_SetTextureAlphaMod(d.place->texture, static_cast<Uint8>(d.opacity));
+    const SDL_Rect dst = rect_of(d);
+    SDL_RenderCopy(r, d.place->texture, &d.place->src, &dst);
 }
 
 // Sends the draws kept so far to SDL, after the frame's clear when nothing was sent yet.
@@ -87,12 +99,7 @@ void send_pending() {
         g_frame.started = true;
         if (g_frame.cleared) send_clear(r, g_frame.colour);
     }
-    for (size_t i = g_frame.sent; i < g_frame.draws.size(); ++i) {
-        const FrameDraw& d = g_frame.draws[i];
-        SDL_SetTextureAlphaMod(d.place->texture, static_cast<Uint8>(d.opacity));
-        const SDL_Rect dst{d.x, d.y, d.w, d.h};
-        SDL_RenderCopy(r, d.place->texture, &d.place->src, &dst);
-    }
+    for (size_t i = g_frame.sent; i < g_frame.draws.size(); ++i) send_draw(r, g_frame.draws[i]);
     g_frame.sent = g_frame.draws.size();
 }
 
@@ -162,6 +169,8 @@ bool open_renderer(int width, int height, SDL_Rect place, int logical_w, int log
     g_sdl.renderer = r;
     SDL_RendererInfo info{};
     g_sdl.vsync = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    // The GPU renderers clip whole pixels; the software one moves a clipped, scaled picture's pixels.
+    g_sdl.exact_clipping = info.name && std::string(info.name) != "software";
     g_shelves.page_size = k_page_size;
     if (info.max_texture_width > 0) g_shelves.page_size = std::min(g_shelves.page_size, info.max_texture_width);
     if (info.max_texture_height > 0) g_shelves.page_size = std::min(g_shelves.page_size, info.max_texture_height);
@@ -283,16 +292,72 @@ int note_window_event(void* /*unused*/, SDL_Event* e) {
     return 0;
 }
 
+// The part of the screen where the frame differs from the last presented one: every draw between
+// the run of draws both begin with and the run both end with, of either frame. Empty when they equal.
+SDL_Rect differing_area() {
+    const std::vector<FrameDraw>& now = g_frame.draws;
+    const std::vector<FrameDraw>& was = g_last.draws;
+    const size_t shorter = std::min(now.size(), was.size());
+    size_t head = 0;
+    while (head < shorter && now[head] == was[head]) ++head;
+    size_t tail = 0;
+    while (tail < shorter - head && now[now.size() - 1 - tail] == was[was.size() - 1 - tail]) ++tail;
+    SDL_Rect area{};
+    for (const std::vector<FrameDraw>* list : {&now, &was})
+        for (size_t i = head; i < list->size() - tail; ++i) {
+            const SDL_Rect d = rect_of((*list)[i]);
+            if (SDL_RectEmpty(&area)) area = d;
+            else SDL_UnionRect(&area, &d, &area);
+        }
+    const SDL_Rect screen{0, 0, g_sdl.screen_w, g_sdl.screen_h};
+    SDL_Rect shown{};
+    if (!SDL_IntersectRect(&area, &screen, &shown)) return SDL_Rect{};
+    if (!g_sdl.exact_clipping) {
+        // A scaled draw cut by the area could land a pixel off there: the area takes it whole.
+        for (bool grown = true; grown;) {
+            grown = false;
+            for (const FrameDraw& d : now) {
+                if (d.w == d.place->src.w && d.h == d.place->src.h) continue;
+                const SDL_Rect whole = rect_of(d);
+                SDL_Rect inside{}, covered{};
+                if (!SDL_IntersectRect(&whole, &screen, &inside) || !SDL_IntersectRect(&inside, &shown, &covered)) continue;
+                if (SDL_RectEquals(&covered, &inside)) continue;
+                SDL_UnionRect(&shown, &inside, &shown);
+                grown = true;
+            }
+        }
+    }
+    return shown;
+}
+
+// Draws the frame into the frame texture only inside area; outside it the last frame is the same.
+void redraw_area(const SDL_Rect& area) {
+    SDL_Renderer* r = g_sdl.renderer;
+    g_frame.started = true;
+    g_frame.sent = g_frame.draws.size();
+    if (SDL_RectEmpty(&area)) return;
+    SDL_RenderSetClipRect(r, &area);
+    // The clear of the frame, for the area only (SDL_RenderClear ignores the clip).
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    set_draw_colour(r, g_frame.colour);
+    SDL_RenderFillRect(r, &area);
+    for (const FrameDraw& d : g_frame.draws) {
+        const SDL_Rect dst = rect_of(d);
+        if (SDL_HasIntersection(&dst, &area)) send_draw(r, d);
+    }
+    SDL_RenderSetClipRect(r, nullptr);
+}
+
 void wait_for_refresh() {
     std::this_thread::sleep_until(g_last_flip + g_refresh);
     g_last_flip = Clock::now();
+    g_quick_presents = 0;  // the next present starts out of step with the display
 }
 
 // Copies the frame into the window and shows it.
 void present_frame(SDL_Renderer* r) {
     SDL_SetRenderTarget(r, nullptr);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
+    send_clear(r, 0);
     SDL_RenderCopy(r, g_sdl.frame, nullptr, &g_sdl.screen_in_window);
     // A minimised window presents at once, vsync or not: keep the loop from spinning then too.
     const bool hidden = (SDL_GetWindowFlags(g_sdl.window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
@@ -374,18 +439,21 @@ void scr_flip() {
     SDL_Renderer* r = g_sdl.renderer;
     if (!r) return;
     const bool cursor = SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE;
+    // Nothing of the frame sent yet and no picture changed: the last frame is still in the frame
+    // texture, and this one can be measured against it.
+    const bool fresh = g_last.shown && !g_frame.started && !g_frame.changed && !g_frame.overflowed && !g_sdl.frame_lost;
+    const bool over_last = fresh && g_frame.cleared && g_last.comparable && g_frame.colour == g_last.colour;
+    const SDL_Rect differ = over_last ? differing_area() : SDL_Rect{};
     // Without a clear the frame keeps what the last one showed, and its draws come on top.
-    const bool same = g_last.shown && !g_frame.started && !g_frame.changed && !g_frame.overflowed && !g_sdl.frame_lost &&
-                      cursor == g_last.cursor &&
-                      (g_frame.cleared ? g_last.comparable && g_frame.colour == g_last.colour && g_frame.draws == g_last.draws
-                                       : g_frame.draws.empty());
-    if (same) {
+    const bool same_picture = over_last ? SDL_RectEmpty(&differ) == SDL_TRUE : fresh && !g_frame.cleared && g_frame.draws.empty();
+    if (same_picture && cursor == g_last.cursor) {
         // The window shows the frame already; one uncovered again is shown it anew.
         if (g_sdl.window_exposed) present_frame(r);
         else wait_for_refresh();
     } else {
         g_sdl.frame_lost = false;
-        send_pending();
+        if (over_last) redraw_area(differ);
+        else send_pending();
         present_frame(r);
         g_last.shown = true;
         g_last.comparable = g_frame.cleared && !g_frame.overflowed;

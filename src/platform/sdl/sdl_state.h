@@ -12,6 +12,7 @@ struct SdlDisplay {
     int screen_w = 0, screen_h = 0;    // size of the screen (the frame)
     SDL_Rect screen_in_window{};       // where the frame goes in the window's logical area
     bool vsync = false;                // the renderer waits for the vertical blank itself
+    bool exact_clipping = false;       // a draw cut by a clip rectangle shows the same pixels inside it
     bool window_exposed = false;       // the window must be shown the frame again
     bool frame_lost = false;           // the frame texture lost what it held
 };
