@@ -1,10 +1,12 @@
 // Keyboard, mouse and window events on SDL2. The game polls states once per frame; SDL's event queue
-// is only a source of window events, and is kept from filling up in between.
+// is only a source of window events, and is kept from filling up in between. Presses are caught as SDL
+// reads its events in, so that a tap shorter than a frame still reaches the next poll.
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
 
+#include "platform/common/press_latch.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_state.h"
 
@@ -39,7 +41,25 @@ std::array<Uint8, SDL_NUM_SCANCODES> g_keys{};
 int g_mouse_x = 0, g_mouse_y = 0;
 Uint32 g_mouse_buttons = 0;
 bool g_window_events_taken = false;  // win_event or win_wait_event ran since the last keyboard poll
+PressLatch g_key_presses;     // by SDL scancode
+PressLatch g_button_presses;  // by SDL mouse button number
+constexpr int k_buttons = 8;
+
+// An event watch sees every event as it is queued, also those win_event takes off the queue later.
+int CatchPresses(void* /*unused*/, SDL_Event* e) {
+    if (e->type == SDL_KEYDOWN) latch_press(g_key_presses, static_cast<int>(e->key.keysym.scancode));
+    else if (e->type == SDL_MOUSEBUTTONDOWN) latch_press(g_button_presses, e->button.button);
+    return 0;
+}
 }  // namespace
+
+void sdl_input_start() {
+    g_key_presses = PressLatch{};
+    g_button_presses = PressLatch{};
+    SDL_AddEventWatch(CatchPresses, nullptr);
+}
+
+void sdl_input_stop() { SDL_DelEventWatch(CatchPresses, nullptr); }
 
 void kbd_poll() {
     SDL_PumpEvents();
@@ -47,6 +67,7 @@ void kbd_poll() {
     const Uint8* state = SDL_GetKeyboardState(&count);
     g_keys.fill(0);
     if (state) std::memcpy(g_keys.data(), state, static_cast<size_t>(std::clamp(count, 0, static_cast<int>(SDL_NUM_SCANCODES))));
+    latch_fold(g_key_presses, g_keys.data(), static_cast<int>(g_keys.size()));
     // Keys and the mouse are read as states, so their events are never needed. Window events are
     // left for win_event while a loop takes them; in full screen nothing does, so all go.
     if (g_window_events_taken) SDL_FlushEvents(SDL_KEYDOWN, SDL_LASTEVENT);
@@ -63,7 +84,13 @@ int kbd_key_down(int scan_code) {
 void mouse_poll() {
     SDL_PumpEvents();
     int wx = 0, wy = 0;
-    g_mouse_buttons = SDL_GetMouseState(&wx, &wy);
+    const Uint32 held = SDL_GetMouseState(&wx, &wy);
+    std::array<uint8_t, k_buttons> buttons{};
+    for (int b = 1; b < k_buttons; ++b) buttons[static_cast<size_t>(b)] = (held & SDL_BUTTON(b)) != 0;
+    latch_fold(g_button_presses, buttons.data(), k_buttons);
+    g_mouse_buttons = 0;
+    for (int b = 1; b < k_buttons; ++b)
+        if (buttons[static_cast<size_t>(b)]) g_mouse_buttons |= SDL_BUTTON(b);
     if (!g_sdl.renderer) {
         g_mouse_x = std::clamp(wx, 0, 1023);
         g_mouse_y = std::clamp(wy, 0, 767);

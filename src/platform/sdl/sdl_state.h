@@ -12,7 +12,9 @@ struct SdlDisplay {
     int screen_w = 0, screen_h = 0;    // size of the screen (the frame)
     SDL_Rect screen_in_window{};       // where the frame goes in the window's logical area
     bool vsync = false;                // the renderer waits for the vertical blank itself
-    Uint32 last_flip_ms = 0;
+    bool exact_clipping = false;       // a draw cut by a clip rectangle shows the same pixels inside it
+    bool window_exposed = false;       // the window must be shown the frame again
+    bool frame_lost = false;           // the frame texture lost what it held
 };
 
 extern SdlDisplay g_sdl;
@@ -20,3 +22,6 @@ extern SdlDisplay g_sdl;
 // Display start-up (texture hook) and tear-down (textures, renderer, windows), for platform start and end.
 void sdl_display_start();
 void sdl_display_stop();
+// Catching presses between polls starts and stops with the platform.
+void sdl_input_start();
+void sdl_input_stop();

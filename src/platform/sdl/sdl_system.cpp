@@ -100,6 +100,7 @@ void platform_start() {
         g_sdl.no_display = true;
     SDL_StopTextInput();
     sdl_display_start();
+    sdl_input_start();
     random_source();
     // The game's files lie beside the binary, wherever it was started from.
     g_game_dir = folder_of_binary();
@@ -108,6 +109,7 @@ void platform_start() {
 
 void platform_shutdown() {
     if (!g_started) return;
+    sdl_input_stop();
     sdl_display_stop();
     SDL_Quit();
     g_started = false;
