@@ -213,9 +213,9 @@ bool Fits(int32_t wanted, int n) {
     const int32_t held = Ingredient(n);
     switch (wanted) {
         case k_empty: return !Filled(n);
-        case k_ingot: return Filled(n) && (held == k_copper_ingot || held == k_iron_ingot);
-        case k_coin: return Filled(n) && (held == k_copper_coin || held == k_silver_coin || held == k_gold_coin);
-        default: return Filled(n) && held == wanted;
+        case k_ingot: return held == k_copper_ingot || held == k_iron_ingot;
+        case k_coin: return held == k_copper_coin || held == k_silver_coin || held == k_gold_coin;
+        default: return held == wanted;
     }
 }
 

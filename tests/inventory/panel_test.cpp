@@ -14,15 +14,8 @@
 namespace {
 
 GameObject Item(int32_t index, int32_t type_id, uint16_t equip_slot, int32_t item_class) {
-    GameObject o;
-    o.name = "Thing";
-    o.index = index;
-    o.in_use = 1;
-    o.kind = kind_item;
+    GameObject o = test::ItemRecord(index, type_id, item_class);
     o.equip_slot = equip_slot;
-    o.item_class = item_class;
-    o.type_id = type_id;
-    o.life = 100;
     return o;
 }
 
