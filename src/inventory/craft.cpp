@@ -28,11 +28,13 @@ bool IsEnchantment(int32_t recipe) {
 bool IsUnpacking(int32_t recipe) { return recipe >= recipe_unpack_resin && recipe <= recipe_unpack_spider_fabric; }
 bool IsBundle(int32_t recipe) { return recipe >= 830 && recipe <= 834; }
 
-// The condition times a factor, to the nearest whole number with an exact half to the even one.
-void ScaleCondition(GameObject& item, double factor) {
-    item.life = static_cast<int32_t>(Whole(static_cast<double>(item.life) * factor));
+// The condition times a factor, to the nearest whole number with an exact half to the even one, then held
+// at the cap. Only the capped value is narrowed: a save may hold any condition, and a product past 32 bits
+// must still end at the cap, not wrap. A negative condition that would fall below 32 bits stops at the floor.
+void ScaleAndCapCondition(GameObject& item, double factor) {
+    const int64_t scaled = Whole(static_cast<double>(item.life) * factor);
+    item.life = static_cast<int32_t>(std::clamp<int64_t>(scaled, INT32_MIN, k_condition_cap));
 }
-void CapCondition(GameObject& item) { item.life = static_cast<int32_t>(std::min<int64_t>(item.life, k_condition_cap)); }
 
 // ---- the sale ------------------------------------------------------------------------------------------
 
@@ -78,8 +80,7 @@ void ImproveItem() {
     g_slots[k_middle].item = 0;
     if (improver == std::end(k_improvers)) return;
     GameObject& item = Record(k_left);
-    ScaleCondition(item, improver->factor);
-    CapCondition(item);
+    ScaleAndCapCondition(item, improver->factor);
     AddLogLine(Ukrainian() ? improver->ukrainian : improver->english);
     AddHeroExperience(CraftExperience());
 }
@@ -134,9 +135,8 @@ void EnchantItem(int32_t recipe) {
     if (enchantment == std::end(k_enchantments)) return;
     GameObject& item = Record(k_left);
     item.*enchantment->field = enchantment->amount;
-    ScaleCondition(item, enchantment->factor);
+    ScaleAndCapCondition(item, enchantment->factor);
     AddHeroExperience(CraftExperience());
-    CapCondition(item);
     // The enchanted item takes the star's place; both other slots are emptied with their records, so that
     // nothing of the item or the material is left behind to be taken or filled in again.
     CopyObject(k_middle, k_left);

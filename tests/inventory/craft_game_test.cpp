@@ -2,6 +2,8 @@
 // clicked, all through the real main loop.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -179,6 +181,42 @@ TEST_F(CraftGameTest, ImprovingWithTheSoul) {
     EXPECT_FALSE(Filled(36));
     EXPECT_EQ(Experience(), exp + 6);
     EXPECT_FLOAT_EQ(g_hero_actions_spent, 3);
+}
+
+TEST_F(CraftGameTest, ImprovementAndEnchantmentHoldAnyConditionAtTheCap) {
+    // A save may hold any 32-bit condition; the scaled value must not wrap past the cap.
+    const int32_t conditions[] = {0, 1, 1331, 1334, 2000, 1500000000, INT32_MAX, -101, INT32_MIN};
+    const struct {
+        const char* what;
+        int32_t middle, right;  // right 0: an improvement, the right slot empty
+        int made_in;
+        int32_t after[std::size(conditions)];
+    } cases[] = {
+        {"soul, x1.5", 682, 0, 35, {0, 2, 1996, 2000, 2000, 2000, 2000, -152, INT32_MIN}},
+        {"spider tape, x1.4", 686, 0, 35, {0, 1, 1863, 1868, 2000, 2000, 2000, -141, INT32_MIN}},
+        {"fabric tape, x1.3", 687, 0, 35, {0, 1, 1730, 1734, 2000, 2000, 2000, -131, INT32_MIN}},
+        {"snake tape, x1.2", 688, 0, 35, {0, 1, 1597, 1601, 2000, 2000, 2000, -121, INT32_MIN}},
+        {"green heart enchantment, x1.5", 661, 581, 36, {0, 2, 1996, 2000, 2000, 2000, 2000, -152, INT32_MIN}},
+        {"large green heart enchantment, x1.7", 661, 605, 36, {0, 2, 2000, 2000, 2000, 2000, 2000, -172, INT32_MIN}},
+    };
+    for (const auto& c : cases)
+        for (size_t i = 0; i < std::size(conditions); ++i) {
+            SCOPED_TRACE(testing::Message() << c.what << " on " << conditions[i]);
+            SetUp();
+            GameObject sword = ItemRecord(0, 600, class_weapon);
+            sword.life = conditions[i];
+            CarryOnto(35, sword);
+            CarryOnto(36, c.middle);
+            if (c.right != 0) CarryOnto(37, c.right);
+            ASSERT_EQ(RegCraftRecipe(), c.right == 0 ? recipe_improve : recipe_enchant_strength);
+            const int32_t exp = Experience();
+            Click(k_craft);
+            const GameObject& item = g_objects[static_cast<size_t>(c.made_in)];
+            ASSERT_TRUE(Filled(c.made_in));
+            EXPECT_EQ(item.type_id, 600);
+            EXPECT_EQ(item.life, c.after[i]);
+            EXPECT_EQ(Experience(), exp + 6);
+        }
 }
 
 TEST_F(CraftGameTest, EnchantingUnderTheStarStationWhichRefillsTheMiddleWithABareStar) {

@@ -1,6 +1,7 @@
 // The recipe matcher's stations, enchantments, sale and improvement, and what carrying out a recipe does.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "inventory/workbench.h"
@@ -129,25 +130,47 @@ TEST_F(WorkbenchTest, TheStarStationFeedsOnlyTheMiddleFromDirectlyAbove) {
     EXPECT_EQ(g_objects[36].type_id, 661);
 }
 
-TEST_F(WorkbenchTest, EnchantmentNeedsAWeaponToolOrArmourAndAListedMaterial) {
+TEST_F(WorkbenchTest, EnchantmentNeedsAWeaponToolOrArmourTheStarAndAListedMaterial) {
+    constexpr int32_t k_emptied = -1;  // the left slot is empty, but its record still holds a weapon
     const struct {
-        int32_t item_class, material, recipe;
+        int32_t item_class, middle, material, recipe;
     } cases[] = {
-        {class_weapon, 581, recipe_enchant_strength}, {class_tool, 605, recipe_enchant_strength},
-        {class_armour, 666, recipe_enchant_strength}, {class_weapon, 667, recipe_enchant_strength},
-        {class_weapon, 582, recipe_enchant_agility},  {class_weapon, 606, recipe_enchant_agility},
-        {class_weapon, 583, recipe_enchant_vision},   {class_weapon, 607, recipe_enchant_vision},
-        {class_weapon, 632, recipe_enchant_action},   {class_weapon, 568, 0},
-        {class_consumable, 581, 0},                   {class_material, 581, 0},
-        {class_accessory, 583, 0},
+        {class_weapon, 661, 581, recipe_enchant_strength}, {class_tool, 661, 605, recipe_enchant_strength},
+        {class_armour, 661, 666, recipe_enchant_strength}, {class_weapon, 661, 667, recipe_enchant_strength},
+        {class_weapon, 661, 582, recipe_enchant_agility},  {class_weapon, 661, 606, recipe_enchant_agility},
+        {class_weapon, 661, 583, recipe_enchant_vision},   {class_weapon, 661, 607, recipe_enchant_vision},
+        {class_weapon, 661, 632, recipe_enchant_action},   {class_weapon, 661, 568, 0},
+        {class_consumable, 661, 581, 0},                   {class_material, 661, 581, 0},
+        {class_accessory, 661, 583, 0},                    {k_emptied, 661, 581, 0},
+        // Without the star in the middle the enchantment tests do not run.
+        {class_weapon, 600, 581, 0},                       {class_weapon, 569, 581, 0},
+        {class_weapon, 682, 581, 0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.item_class << " with " << c.material);
+        SCOPED_TRACE(testing::Message() << c.item_class << ", " << c.middle << " with " << c.material);
         SetUp();
-        Put(35, ItemRecord(35, 600, c.item_class));
-        PutMaterial(36, 661);
+        Put(35, ItemRecord(35, 600, c.item_class == k_emptied ? class_weapon : c.item_class));
+        if (c.item_class == k_emptied) g_slots[35].item = 0;
+        Put(36, ItemRecord(36, c.middle, c.middle == 600 ? class_weapon : class_material));
         PutMaterial(37, c.material);
         EXPECT_EQ(Matched(), c.recipe);
+    }
+}
+
+TEST_F(WorkbenchTest, OnlyTheListedMaterialsEnchant) {
+    const std::map<int32_t, int32_t> enchanting = {
+        {581, recipe_enchant_strength}, {605, recipe_enchant_strength}, {666, recipe_enchant_strength},
+        {667, recipe_enchant_strength}, {582, recipe_enchant_agility},  {606, recipe_enchant_agility},
+        {583, recipe_enchant_vision},   {607, recipe_enchant_vision},   {632, recipe_enchant_action},
+    };
+    for (int32_t material = 560; material <= 700; ++material) {
+        SCOPED_TRACE(material);
+        SetUp();
+        Put(35, ItemRecord(35, 600, class_weapon));
+        PutMaterial(36, 661);
+        PutMaterial(37, material);
+        const auto found = enchanting.find(material);
+        EXPECT_EQ(Matched(), found == enchanting.end() ? 0 : found->second);
     }
 }
 
@@ -172,6 +195,7 @@ TEST_F(WorkbenchTest, ImprovementNeedsTheItemTheMaterialAndAnEmptyRightSlotAwayF
         int32_t material;
         bool right_filled, tent;
         bool improves;
+        bool left_emptied = false;
     } cases[] = {
         {"soul on a weapon", class_weapon, 682, false, false, true},
         {"spider tape on a tool", class_tool, 686, false, false, true},
@@ -181,11 +205,13 @@ TEST_F(WorkbenchTest, ImprovementNeedsTheItemTheMaterialAndAnEmptyRightSlotAwayF
         {"the tent above", class_weapon, 682, false, true, false},
         {"an accessory", class_accessory, 682, false, false, false},
         {"no improving material", class_weapon, 661, false, false, false},
+        {"armour left in an emptied slot's record", class_armour, 682, false, false, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
         Put(35, ItemRecord(35, 600, c.item_class));
+        if (c.left_emptied) g_slots[35].item = 0;
         PutMaterial(36, c.material);
         if (c.right_filled) PutMaterial(37, 571);
         if (c.tent) Above(0, k_tent);
@@ -196,7 +222,20 @@ TEST_F(WorkbenchTest, ImprovementNeedsTheItemTheMaterialAndAnEmptyRightSlotAwayF
     EXPECT_EQ(Matched(), 0);  // nothing to improve
 }
 
-TEST_F(WorkbenchTest, EmptySlotsLoseTheirType) {
+TEST_F(WorkbenchTest, EmptySlotsLoseTheirTypeAndNothingElse) {
+    for (int n = 35; n <= 37; ++n) {
+        SCOPED_TRACE(n);
+        SetUp();
+        g_objects[static_cast<size_t>(n)] = ItemRecord(n, 600, class_weapon, 77);  // left behind, slot empty
+        Matched();
+        const GameObject& o = g_objects[static_cast<size_t>(n)];
+        EXPECT_FALSE(Filled(n));
+        EXPECT_EQ(o.type_id, 0);
+        EXPECT_EQ(o.item_class, class_weapon);
+        EXPECT_EQ(o.life, 77);
+        EXPECT_EQ(o.in_use, 1);
+    }
+    SetUp();
     g_objects[36].type_id = 661;  // a stale star in an empty slot
     Put(35, ItemRecord(35, 600, class_weapon));
     PutMaterial(37, 581);

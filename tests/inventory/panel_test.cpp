@@ -311,19 +311,41 @@ TEST_F(PanelTest, CraftMakesTheShownRecipeGivesExperienceAndSpendsAnAction) {
     RegCraftReady() = 1;
     RegCraftRecipe() = 576;
     g_world_vars[wv_exp_bonus] = 2;
-    g_controls_locked = 1;
-    g_locked_msg_shown = 1;
     const int32_t exp = g_objects[k_hero].max_defence;
     Click(k_craft);
     EXPECT_EQ(g_objects[35].type_id, 576);
-    EXPECT_EQ(g_controls_locked, 0);
-    EXPECT_TRUE(LogIs(1, "{9Control is unlocked"));
     EXPECT_EQ(g_slots[36].item + g_slots[37].item, 0);
     EXPECT_EQ(g_objects[k_hero].max_defence, exp + 3);
     EXPECT_EQ(RegCraftReady(), 0);
     EXPECT_FLOAT_EQ(g_hero_actions_spent, 1);
     Click(k_craft);  // not ready until the matcher says so again
     EXPECT_EQ(g_objects[k_hero].max_defence, exp + 3);
+}
+
+TEST_F(PanelTest, CraftReleasesTheLockOnlyOnceItHasBeenReported) {
+    const struct {
+        uint8_t locked, shown;
+        uint8_t locked_after, shown_after;
+        bool unlocked_line;
+    } cases[] = {{1, 1, 0, 0, true}, {1, 0, 1, 0, false}, {0, 0, 0, 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.locked) << int(c.shown));
+        SetUp();
+        PutOnWorkbench(568, 538, 572);
+        RegCraftReady() = 1;
+        RegCraftRecipe() = 576;
+        g_controls_locked = c.locked;
+        g_locked_msg_shown = c.shown;
+        Click(k_craft);
+        EXPECT_EQ(g_objects[35].type_id, 576);  // made either way
+        EXPECT_EQ(g_controls_locked, c.locked_after);
+        EXPECT_EQ(g_locked_msg_shown, c.shown_after);
+        if (c.unlocked_line) {
+            EXPECT_TRUE(LogIs(1, "{9Control is unlocked"));
+        } else {
+            EXPECT_TRUE(LogEmpty());
+        }
+    }
 }
 
 TEST_F(PanelTest, CraftIsRefusedWithoutAnActionLeft) {
