@@ -163,7 +163,7 @@ void Raise(int32_t& value, int64_t level) {
 
 void ApplyCraftingSkills() {
     GameObject& item = Record(k_left);
-    if (item.item_class != class_weapon && item.item_class != class_tool && item.item_class != class_armour) return;
+    if (!WearsDown(item.item_class)) return;
     Raise(item.min_damage, g_world_vars[wv_sharpen_level]);
     Raise(item.max_damage, g_world_vars[wv_sharpen_level]);
     if (g_world_vars[wv_science_bonus] != 0 && item.life != 0)

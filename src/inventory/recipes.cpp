@@ -247,11 +247,7 @@ int32_t TableRecipe() {
     return found;
 }
 
-bool Improvable(int n) {
-    if (!Filled(n)) return false;
-    const int32_t item_class = g_objects[static_cast<size_t>(n)].item_class;
-    return item_class == class_weapon || item_class == class_tool || item_class == class_armour;
-}
+bool Improvable(int n) { return Filled(n) && WearsDown(g_objects[static_cast<size_t>(n)].item_class); }
 
 int32_t EnchantRecipe() {
     int32_t found = recipe_none;

@@ -95,9 +95,7 @@ int64_t ConditionBadge(int32_t condition) {
 
 void DrawBadge(const GameObject& item, int x, int y) {
     if (g_world_vars[wv_show_condition] != 1) return;
-    const bool worn_down = item.item_class == class_weapon || item.item_class == class_tool ||
-                           item.item_class == class_armour;
-    if (worn_down) spr_draw(ConditionBadge(item.life), x, y);
+    if (WearsDown(item.item_class)) spr_draw(ConditionBadge(item.life), x, y);
 }
 
 void DrawItemAt(int row, int x, int y, bool badge) {

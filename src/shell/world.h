@@ -11,6 +11,10 @@ enum ObjectKind : uint8_t { kind_none = 0, kind_hero = 1, kind_event = 2, kind_i
                             kind_obstacle = 5, kind_structure = 6 };
 enum ItemClass : int32_t { class_none = 0, class_weapon = 1, class_tool = 2, class_consumable = 3,
                            class_armour = 4, class_accessory = 5, class_material = 6 };
+// Weapons, tools and armour wear down: they carry a condition that crafting can improve and enchant.
+inline bool WearsDown(int32_t item_class) {
+    return item_class == class_weapon || item_class == class_tool || item_class == class_armour;
+}
 enum EquipSlot : uint16_t { slot_none = 0, slot_right_hand = 1, slot_head = 2, slot_shield = 3, slot_neck = 4,
                             slot_body = 5, slot_ring = 6, slot_feet = 7, slot_legs = 8, slot_artifact = 9 };
 enum EffectKind : int32_t { effect_none = 0, effect_experience = 1, effect_life = 2, effect_food = 3,
